@@ -1,0 +1,159 @@
+#pragma once
+// The host: owns the scenes and their objects, runs the frame loop and resumes frame tasks.
+// One host exists at a time; behaviours reach it through Host::Current().
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Object.h"
+#include "host/Task.h"
+
+namespace host {
+
+struct TaskRoot {
+    Behaviour* owner = nullptr;
+    std::shared_ptr<LifeToken> ownerToken;
+    std::string name;
+    Task::Handle root;
+    Task::Handle leaf;  // innermost suspended frame
+    Wait wait;
+    long long order = 0;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+struct HostSettings {
+    std::filesystem::path packageDir;   // the app package (assets/)
+    std::filesystem::path settingsDir;  // where stored preferences live
+    float fixedStep = 0.02f;
+    float maxStepTime = 0.3333f;        // physics never catches up more than this per frame
+};
+
+class Host {
+public:
+    explicit Host(HostSettings settings = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host& Current();
+    static bool Exists();
+
+    const HostSettings& Settings() const { return settings; }
+
+    // One frame. Phases, in order:
+    //   1. time advances (frame count, scaled and unscaled frame time)
+    //   2. input hooks
+    //   3. pending before-first-frame calls
+    //   4. physics steps at the fixed step, catching up (each: physics hooks, then every physics step)
+    //   5. pending before-first-frame calls of behaviours that came to life in phase 4
+    //   6. every-frame calls
+    //   7. pumps of asynchronous operations (requests, loads), so completions are noticed
+    //   8. resumption of frame tasks whose wait is over
+    //   9. late hooks (cameras follow what moved)
+    //  10. end-of-frame resumption
+    //  11. deferred destruction
+    void Step(float dt);
+
+    // Time of the current frame.
+    float DeltaTime() const { return deltaTime; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    double TimeSinceStart() const { return time; }
+    double UnscaledTimeSinceStart() const { return unscaledTime; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+    float FixedStep() const { return settings.fixedStep; }
+    long long FrameCount() const { return frameCount; }
+    bool InPhysicsStep() const { return inPhysics; }
+
+    // Objects. A new object is shown and goes into the active scene unless given a parent.
+    Object* CreateObject(std::string name, Object* parent = nullptr, bool active = true);
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& PersistentScene() { return persistentScene; }
+    // Moves a root object into the persistent scene, so scene switches keep it.
+    void KeepAcrossScenes(Object& object);
+    // Replaces the active scene by an empty one of that name; the old one's objects are destroyed.
+    Scene& ReplaceActiveScene(std::string name);
+    // Every living object of the loaded scenes, persistent scene first, depth first.
+    void VisitObjects(const std::function<void(Object&)>& visit);
+
+    // Subsystems of the host hook into the frame here.
+    using Hook = std::function<void()>;
+    void AddInputHook(Hook hook) { inputHooks.push_back(std::move(hook)); }
+    void AddPhysicsHook(Hook hook) { physicsHooks.push_back(std::move(hook)); }
+    void AddPump(Hook hook) { pumps.push_back(std::move(hook)); }
+    void AddLateHook(Hook hook) { lateHooks.push_back(std::move(hook)); }
+    // Called when the host goes away (before objects are destroyed), in reverse order.
+    void AddShutdownHook(Hook hook) { shutdownHooks.push_back(std::move(hook)); }
+
+    // Tasks.
+    void StartTask(Behaviour& owner, std::string name, Task task);
+    void StopAllTasks(const Behaviour& owner);
+    void StopTask(const Behaviour& owner, std::string_view name);
+    size_t RunningTaskCount(const Behaviour& owner) const;
+    size_t RunningTaskCount() const;
+
+    // Called by the awaitables of Task.h.
+    void Suspend(Task::Handle leaf, Wait wait);
+
+private:
+    friend class Object;
+    friend class Behaviour;
+    friend void Destroy(Object*);
+    friend void Destroy(Component*);
+
+    struct WalkGuard {
+        Host& h;
+        explicit WalkGuard(Host& h) : h(h) { ++h.walkDepth; }
+        ~WalkGuard();
+    };
+
+    // Lifecycle propagation.
+    void Activate(Object& object);
+    void Deactivate(Object& object);
+    void EnableBehaviour(Behaviour& b);
+    void DisableBehaviour(Behaviour& b);
+    void BringToLife(Behaviour& b);
+    void MarkDestroyed(Object& object);
+    void MarkDestroyed(Component& component);
+    void FlushDestroyed();
+    void RunPendingStarts();
+    std::vector<Behaviour*> ActiveBehaviours();
+
+    // Task scheduling.
+    void Resume(TaskRoot& task, Task::Handle from);
+    void Finish(TaskRoot& task);
+    void ResumeReady(bool endOfFramePhase);
+    void SweepTasks();
+    void DestroyTaskFrames(TaskRoot& task);
+
+    HostSettings settings;
+    Scene persistentScene{"DontDestroyOnLoad"};
+    std::unique_ptr<Scene> activeScene;
+    std::vector<std::unique_ptr<Scene>> retiredScenes;
+
+    std::vector<Hook> inputHooks, physicsHooks, pumps, lateHooks, shutdownHooks;
+
+    std::vector<std::unique_ptr<TaskRoot>> tasks;
+    long long taskOrder = 0;
+    TaskRoot* runningTask = nullptr;
+    bool inEndOfFrame = false;
+
+    std::vector<Object*> destroyedObjects;
+    std::vector<Component*> destroyedComponents;
+    std::vector<Behaviour*> pendingStarts;
+    int walkDepth = 0;
+    bool flushing = false;
+    bool shuttingDown = false;
+
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    double time = 0, unscaledTime = 0, physicsTime = 0;
+    long long frameCount = 0;
+    bool inPhysics = false;
+};
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#pragma once
+// Maths of the host.
+// Conventions: left-handed, y up, z forward; angles in degrees at the API; Euler angles are
+// composed about z, then x, then y; in a product a * b of rotations, b applies first.
+#include <cmath>
+
+namespace host {
+
+constexpr float PI = 3.14159265358979323846f;
+constexpr float DEG2RAD = PI / 180.0f;
+constexpr float RAD2DEG = 180.0f / PI;
+
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    static constexpr Vector3 Zero() { return {0, 0, 0}; }
+    static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vector3& operator+=(Vector3 o) { return *this = *this + o; }
+    Vector3& operator-=(Vector3 o) { return *this = *this - o; }
+    constexpr bool operator==(const Vector3&) const = default;  // exact compare
+
+    float Length() const { return std::sqrt(x * x + y * y + z * z); }
+    Vector3 Normalized() const {
+        float l = Length();
+        return l > 1e-5f ? *this / l : Zero();
+    }
+    static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
+};
+
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+
+    // Rotation by angle degrees about axis (axis need not be normalised).
+    static Quaternion AngleAxis(float degrees, Vector3 axis) {
+        Vector3 n = axis.Normalized();
+        float half = degrees * DEG2RAD * 0.5f;
+        float s = std::sin(half);
+        return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    }
+    // About z, then x, then y.
+    static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
+        return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
+               AngleAxis(zDeg, Vector3::Forward());
+    }
+    static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+
+    // b applies first.
+    friend Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vector3 operator*(const Quaternion& q, Vector3 v) {
+        Vector3 u{q.x, q.y, q.z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
+    Quaternion Inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
+    constexpr bool operator==(const Quaternion&) const = default;  // exact compare
+};
+
+}  // namespace host
