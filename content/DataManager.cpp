@@ -1,0 +1,193 @@
+#include "content/DataManager.h"
+
+#include "content/Constants.h"
+#include "content/FileDataLoader.h"
+#include "host/Host.h"
+#include "host/Log.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> FirstWithId(const SharedList<T>& list, int id) {
+    if (list)
+        for (auto& record : *list)
+            if (record->id == id) return record;
+    return nullptr;
+}
+
+template <class T>
+List<T> InHall(const SharedList<T>& list, int sceneId) {
+    List<T> result = list ? *list : List<T>{};
+    if (sceneId == -1) return result;
+    for (size_t i = result.size(); i-- > 0;)
+        if (static_cast<int>(result[i]->sceneId) != sceneId) result.erase(result.begin() + static_cast<long>(i));
+    return result;
+}
+
+}  // namespace
+
+void DataManager::OnCreated() {
+    apiUrl = Constants::APP_URL() + "api/";
+    if (instance && instance.Get() != this) {
+        host::Destroy(&GetObject());
+        return;
+    }
+    instance = this;
+}
+
+void DataManager::OnBeforeFirstFrame() {
+    if (instance.Get() != this) return;
+    StartTask("StartupTask", StartupTask());
+}
+
+host::Task DataManager::StartupTask() {
+    if (loadingPanel) loadingPanel->SetActive(true);
+    if (loadingSlider) loadingSlider->SetValue(0);
+
+    switch (dataSource) {
+        case DataSource::FileDataLoader:
+            dataLoader = std::make_unique<FileDataLoader>();
+            break;
+        case DataSource::WebDataLoader:
+        case DataSource::Auto:
+            host::log::Error("The web loader is not available in this build: loading the offline catalogue");
+            dataLoader = std::make_unique<FileDataLoader>();
+            break;
+    }
+
+    host::log::Info("Data loading started..");
+    co_await dataLoader->LoadAllData(MakeLoadOptions(), [this](float progress) { LoadProgress(progress); });
+
+    loadFinished = true;
+    host::log::Info("Data loading finished");
+    if (loadingPanel) loadingPanel->SetActive(false);
+}
+
+void DataManager::LoadProgress(float progress) {
+    if (loadingSlider) loadingSlider->SetValue(progress / 100);
+}
+
+// ---- Copies and lookups ----
+
+bool DataManager::EnsureCopies() {
+    if (copies) return true;
+    DataManager* store = instance.Get();
+    if (!store || !store->dataLoader) return false;
+    IDataLoader& l = *store->dataLoader;
+    auto c = std::make_unique<Copies>();
+    c->baseElements = l.GetElementsData();
+    c->exhibits = l.GetExhibitData();
+    c->tours = l.GetTourData();
+    c->tags = l.GetTags();
+    c->themes = l.GetThemes();
+    c->albums = l.GetAlbums();
+    c->images = l.GetImages();
+    c->videos = l.GetVideos();
+    c->books = l.GetBooks();
+    c->profiles = l.GetProfiles();
+    c->quiz = l.GetQuizes();
+    c->itemSearch = l.GetItemSearches();
+    copies = std::move(c);
+    return true;
+}
+
+// Before anything is loaded there is nothing to copy: hand out an empty list and copy later.
+template <class T>
+SharedList<T> DataManager::StoreList(SharedList<T> Copies::*member) {
+    return EnsureCopies() ? copies.get()->*member : NewList<T>();
+}
+
+std::shared_ptr<DBBaseItem> DataManager::GetBaseItemById(int id) { return FirstWithId(GetBaseItems(), id); }
+std::shared_ptr<DBExhibit> DataManager::GetExhibitById(int id) {
+    return FirstWithId(StoreList(&Copies::exhibits), id);
+}
+std::shared_ptr<DBAlbum> DataManager::GetAlbumById(int id) { return FirstWithId(GetAlbums(), id); }
+std::shared_ptr<DBImage> DataManager::GetImageById(int id) { return FirstWithId(GetImages(), id); }
+std::shared_ptr<DBVideo> DataManager::GetVideoById(int id) { return FirstWithId(GetVideos(), id); }
+std::shared_ptr<DBBook> DataManager::GetBookById(int id) { return FirstWithId(GetBooks(), id); }
+std::shared_ptr<DBProfile> DataManager::GetProfileById(int id) { return FirstWithId(GetProfiles(), id); }
+
+List<DBExhibit> DataManager::GetExhibits(int sceneId) { return InHall(StoreList(&Copies::exhibits), sceneId); }
+List<DBTour> DataManager::GetTours(int sceneId) { return InHall(StoreList(&Copies::tours), sceneId); }
+
+SharedList<DBBaseItem> DataManager::GetBaseItems() { return StoreList(&Copies::baseElements); }
+SharedList<DBQuiz> DataManager::GetQuiz() { return StoreList(&Copies::quiz); }
+SharedList<DBItemSearch> DataManager::GetItemSearches() { return StoreList(&Copies::itemSearch); }
+SharedList<DBTag> DataManager::GetTags() { return StoreList(&Copies::tags); }
+SharedList<DBTheme> DataManager::GetThemes() { return StoreList(&Copies::themes); }
+SharedList<DBBook> DataManager::GetBooks() { return StoreList(&Copies::books); }
+SharedList<DBProfile> DataManager::GetProfiles() { return StoreList(&Copies::profiles); }
+SharedList<DBAlbum> DataManager::GetAlbums() { return StoreList(&Copies::albums); }
+SharedList<DBImage> DataManager::GetImages() { return StoreList(&Copies::images); }
+SharedList<DBVideo> DataManager::GetVideos() { return StoreList(&Copies::videos); }
+
+// ---- Forwarded operations ----
+
+IDataLoader* DataManager::LoaderFor(const char* operation) {
+    if (!dataLoader) host::log::Warning(std::string("No content loader yet for ") + operation);
+    return dataLoader.get();
+}
+
+host::Task DataManager::DownloadArticle(int articleId, ArticleCallback success, FailureCallback failure) {
+    if (auto* l = LoaderFor("DownloadArticle"))
+        co_await l->DownloadArticle(MakeLoadOptions(), articleId, std::move(success), std::move(failure));
+}
+
+host::Task DataManager::DownloadComments(int exhibitId, CommentsCallback success, FailureCallback failure) {
+    if (auto* l = LoaderFor("DownloadComments"))
+        co_await l->DownloadComments(MakeLoadOptions(), exhibitId, std::move(success), std::move(failure));
+}
+
+host::Task DataManager::AddComment(std::string token, std::string commentText, int exhibitId) {
+    if (auto* l = LoaderFor("AddComment"))
+        co_await l->AddComment(MakeLoadOptions(), std::move(token), std::move(commentText), exhibitId);
+}
+
+host::Task DataManager::DownloadCoordinates(PositionsCallback success, FailureCallback failure) {
+    if (auto* l = LoaderFor("DownloadCoordinates"))
+        co_await l->DownloadCoordinates(MakeLoadOptions(), std::move(success), std::move(failure));
+}
+
+void DataManager::StartPost(host::Task task) { StartTask(std::move(task)); }
+
+void DataManager::CompleteAchievement(std::string token, Achievement completedAchievement) {
+    if (auto* l = LoaderFor("CompleteAchievement"))
+        StartPost(l->CompleteAchievement(MakeLoadOptions(), std::move(token), std::move(completedAchievement)));
+}
+void DataManager::CompleteQuiz(std::string token, int quizId, int correctAnswers) {
+    if (auto* l = LoaderFor("CompleteQuiz"))
+        StartPost(l->CompleteQuiz(MakeLoadOptions(), std::move(token), quizId, correctAnswers));
+}
+void DataManager::CompleteItemSearch(std::string token, int searchId, int correctAnswers) {
+    if (auto* l = LoaderFor("CompleteItemSearch"))
+        StartPost(l->CompleteSearch(MakeLoadOptions(), std::move(token), searchId, correctAnswers));
+}
+void DataManager::RateTour(std::string token, int tourId, int score) {
+    if (auto* l = LoaderFor("RateTour")) StartPost(l->RateTour(MakeLoadOptions(), std::move(token), tourId, score));
+}
+void DataManager::RateQuiz(std::string token, int quizId, int score) {
+    if (auto* l = LoaderFor("RateQuiz")) StartPost(l->RateQuiz(MakeLoadOptions(), std::move(token), quizId, score));
+}
+void DataManager::RateItemSearch(std::string token, int searchId, int score) {
+    if (auto* l = LoaderFor("RateItemSearch"))
+        StartPost(l->RateSearch(MakeLoadOptions(), std::move(token), searchId, score));
+}
+void DataManager::SaveExhibit(std::string token, int exhibitId) {
+    if (auto* l = LoaderFor("SaveExhibit")) StartPost(l->SaveExhibit(MakeLoadOptions(), std::move(token), exhibitId));
+}
+void DataManager::ShareMedia(std::string token, int mediaId) {
+    if (auto* l = LoaderFor("ShareMedia")) StartPost(l->ShareMedia(MakeLoadOptions(), std::move(token), mediaId));
+}
+void DataManager::SendCoordinates(std::string token, DBUserPosition position) {
+    if (auto* l = LoaderFor("SendCoordinates"))
+        StartPost(l->SendCoordinates(MakeLoadOptions(), std::move(token), std::move(position)));
+}
+void DataManager::IncreaseHitCount(int elementId) {
+    if (auto* l = LoaderFor("IncreaseHitCount")) StartPost(l->IncreaseHitCount(MakeLoadOptions(), elementId));
+}
+
+void DataManager::ResetClassState() {
+    instance.Reset();
+    loadFinished = false;
+    copies.reset();
+}
