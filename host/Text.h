@@ -1,0 +1,22 @@
+#pragma once
+// Locale-aware comparison and case mapping of UTF-8 texts, on ICU. A locale is named the ICU
+// way ("en", "de", "tr", "en_US"); a name ICU does not know falls back to its root rules.
+#include <string>
+#include <string_view>
+
+namespace host::text {
+
+// Below zero when `a` sorts before `b` in `locale`, zero when they sort alike, above zero after.
+// One collator is kept per locale, so sorting pays for it once.
+int Compare(std::string_view a, std::string_view b, std::string_view locale);
+
+std::string ToLower(std::string_view text, std::string_view locale);
+std::string ToUpper(std::string_view text, std::string_view locale);
+
+// The first letter in title case, the rest as it stands ("éclair" -> "Éclair").
+std::string UpperFirst(std::string_view text, std::string_view locale);
+
+// Drops the kept collators (tests start from a clean state).
+void ClearCollators();
+
+}  // namespace host::text

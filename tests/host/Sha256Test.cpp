@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "host/Sha256.h"
+#include "tests/host/CorpusFiles.h"
+
+TEST(Sha256, KnownVectorsAsLowerCaseHex) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [bytes, digest] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 20));
+        EXPECT_EQ(host::sha256::Hex(bytes), digest);
+        EXPECT_EQ(host::sha256::Hex(corpus::Bytes(bytes)), digest);
+    }
+}

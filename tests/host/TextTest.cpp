@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/Text.h"
+
+namespace text = host::text;
+
+namespace {
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+}  // namespace
+
+TEST(TextCompare, FollowsTheLocalesOrder) {
+    struct Case {
+        const char* locale;
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const std::vector<Case> cases = {
+        {"en", "e", "é", -1},
+        {"en", "é", "f", -1},
+        {"en", "a", "B", -1},  // not code-unit order, where "B" comes first
+        {"en", "apple", "Apple", -1},
+        {"en", "resume", "résumé", -1},
+        {"en", "a", "ab", -1},
+        {"en", "same", "same", 0},
+        {"en", "20240215", "20240101", 1},
+        {"de", "Äpfel", "Birne", -1},
+        {"sv", "zebra", "äpple", -1},  // in Swedish "ä" comes after "z"
+        {"en", "zebra", "äpple", 1},
+        {"es", "nube", "ñandú", -1},
+        {"es", "ñandú", "oso", -1},
+        {"xx", "e", "é", -1},  // unknown locale: root order
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.locale) + ": " + test.a + " ? " + test.b);
+        EXPECT_EQ(Sign(text::Compare(test.a, test.b, test.locale)), test.sign);
+        EXPECT_EQ(Sign(text::Compare(test.b, test.a, test.locale)), -test.sign);
+    }
+}
+
+TEST(TextCompare, SortsAListAndSurvivesAClearedCache) {
+    std::vector<std::string> names = {"Zebra", "Éclair", "banana", "eclair", "apple"};
+    auto less = [](const std::string& a, const std::string& b) { return text::Compare(a, b, "en") < 0; };
+    std::sort(names.begin(), names.end(), less);
+    EXPECT_EQ(names, (std::vector<std::string>{"apple", "banana", "eclair", "Éclair", "Zebra"}));
+    text::ClearCollators();
+    EXPECT_LT(text::Compare("eclair", "Éclair", "en"), 0);
+}
+
+TEST(TextCase, MapsByTheLocalesRules) {
+    enum class Map { Lower, Upper, UpperFirst };
+    struct Case {
+        Map map;
+        const char* locale;
+        const char* in;
+        const char* out;
+    };
+    const std::vector<Case> cases = {
+        {Map::Upper, "de", "straße", "STRASSE"},
+        {Map::Upper, "en", "Start tour", "START TOUR"},
+        {Map::Upper, "en", "i", "I"},
+        {Map::Upper, "tr", "i", "İ"},
+        {Map::Lower, "en", "I", "i"},
+        {Map::Lower, "tr", "I", "ı"},
+        {Map::Lower, "tr", "İSTANBUL", "istanbul"},
+        {Map::Lower, "en", "ÉCOLE", "école"},
+        {Map::Lower, "el", "ΟΔΟΣ", "οδος"},  // final sigma
+        {Map::Lower, "en", "", ""},
+        {Map::UpperFirst, "en", "éclair", "Éclair"},
+        {Map::UpperFirst, "en", "exhibit", "Exhibit"},
+        {Map::UpperFirst, "en", "vIDEO", "VIDEO"},  // the rest stands as it is
+        {Map::UpperFirst, "en", "two words", "Two words"},
+        {Map::UpperFirst, "en", "Video", "Video"},
+        {Map::UpperFirst, "en", "ßtest", "Sstest"},
+        {Map::UpperFirst, "tr", "istanbul", "İstanbul"},
+        {Map::UpperFirst, "nl", "ijsbeer", "IJsbeer"},
+        {Map::UpperFirst, "en", "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.locale) + ": " + test.in);
+        switch (test.map) {
+            case Map::Lower:
+                EXPECT_EQ(text::ToLower(test.in, test.locale), test.out);
+                break;
+            case Map::Upper:
+                EXPECT_EQ(text::ToUpper(test.in, test.locale), test.out);
+                break;
+            case Map::UpperFirst:
+                EXPECT_EQ(text::UpperFirst(test.in, test.locale), test.out);
+                break;
+        }
+    }
+}
