@@ -30,7 +30,7 @@ struct HostSettings {
     std::filesystem::path packageDir;   // the app package (assets/)
     std::filesystem::path settingsDir;  // where stored preferences live
     float fixedStep = 0.02f;
-    float maxStepTime = 0.3333f;        // physics never catches up more than this per frame
+    float maxStepTime = 0.3333f;  // physics never catches up more than this per frame
 };
 
 class Host {
@@ -57,6 +57,8 @@ public:
     //   9. late hooks (cameras follow what moved)
     //  10. end-of-frame resumption
     //  11. deferred destruction
+    // A destroy asked while a phase walks its objects (or while a hook or task runs) is carried
+    // out as soon as that walk ends, so no walk ever meets a freed object.
     void Step(float dt);
 
     // Time of the current frame.

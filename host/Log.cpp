@@ -14,9 +14,12 @@ std::shared_ptr<LogSink>& CurrentSink() {
 namespace log {
 std::string_view LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -29,9 +32,15 @@ void Write(LogLevel level, std::string_view text) {
     std::cerr << LevelName(level) << ": " << text << '\n';
 }
 
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 std::shared_ptr<LogSink> SetSink(std::shared_ptr<LogSink> sink) {
     auto previous = std::move(CurrentSink());
@@ -58,7 +67,9 @@ std::vector<std::string> CapturingLog::LinesAt(LogLevel level) const {
     return out;
 }
 
-bool CapturingLog::Contains(std::string_view line) const { return Count(line) > 0; }
+bool CapturingLog::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 size_t CapturingLog::Count(std::string_view line) const {
     return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));

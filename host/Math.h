@@ -73,7 +73,7 @@ struct Quaternion {
         Vector3 t = Vector3::Cross(u, v) * 2.0f;
         return v + t * q.w + Vector3::Cross(u, t);
     }
-    Quaternion Inverse() const { return {-x, -y, -z, w}; }  // unit quaternions only
+    Quaternion Inverse() const { return {-x, -y, -z, w}; }         // unit quaternions only
     constexpr bool operator==(const Quaternion&) const = default;  // exact compare
 };
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -79,9 +80,16 @@ private:
 struct Wait {
     enum class Kind { None, NextFrame, Seconds, EndOfFrame, Until };
     Kind kind = Kind::None;
-    long long frame = 0;      // frame in which the wait was registered
-    double until = 0;         // scaled time at which a Seconds wait is over
+    long long frame = 0;        // frame in which the wait was registered
+    bool inEndOfFrame = false;  // registered while end-of-frame tasks were being resumed
+    double until = 0;           // scaled time at which a Seconds wait is over
     std::function<bool()> condition;
+
+    static Wait Of(Kind k) {
+        Wait w;
+        w.kind = k;
+        return w;
+    }
 };
 
 namespace detail {

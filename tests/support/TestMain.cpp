@@ -1,11 +1,11 @@
 // Test entry point. Each test runs in a process of its own (CTest), in a fresh working
 // directory, so files a test writes never meet another test's.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

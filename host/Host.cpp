@@ -1,0 +1,492 @@
+#include "host/Host.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "host/Log.h"
+
+namespace host {
+
+namespace {
+Host* current = nullptr;
+
+// Behaviour hooks are fenced so one faulty behaviour cannot take the frame down.
+template <class F>
+void Guarded(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::Error(std::string("Unhandled exception: ") + e.what());
+    } catch (...) {
+        log::Error("Unhandled exception");
+    }
+}
+
+std::vector<Behaviour*> BehavioursOf(Object& o) {
+    std::vector<Behaviour*> out;
+    for (Component* c : o.Components())
+        if (c->IsBehaviour()) out.push_back(static_cast<Behaviour*>(c));
+    return out;
+}
+
+void CollectPreOrder(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (Object* c : o.Children()) CollectPreOrder(*c, out);
+}
+}  // namespace
+
+Host::WalkGuard::~WalkGuard() {
+    if (--h.walkDepth == 0 && !h.flushing) h.FlushDestroyed();
+}
+
+Host::Host(HostSettings s) : settings(std::move(s)), activeScene(std::make_unique<Scene>("")) {
+    assert(!current && "one host at a time");
+    current = this;
+}
+
+Host::~Host() {
+    shuttingDown = true;
+    for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it) Guarded(*it);
+    for (auto& t : tasks) {
+        t->finished = true;
+        DestroyTaskFrames(*t);
+    }
+    tasks.clear();
+    {
+        WalkGuard guard(*this);
+        for (Object* o : activeScene->Roots()) Destroy(o);
+        for (Object* o : persistentScene.Roots()) Destroy(o);
+    }
+    FlushDestroyed();
+    pendingStarts.clear();
+    activeScene.reset();
+    retiredScenes.clear();
+    current = nullptr;
+}
+
+Host& Host::Current() {
+    assert(current && "no host");
+    return *current;
+}
+
+bool Host::Exists() {
+    return current != nullptr;
+}
+
+// ---- Frame loop ----
+
+void Host::Step(float dt) {
+    if (dt < 0) dt = 0;
+    ++frameCount;
+    unscaledDeltaTime = dt;
+    deltaTime = dt * timeScale;
+    time += deltaTime;
+    unscaledTime += dt;
+
+    for (auto& hook : inputHooks) Guarded(hook);
+
+    RunPendingStarts();
+
+    physicsTime += std::min(deltaTime, settings.maxStepTime);
+    while (settings.fixedStep > 0 && physicsTime >= settings.fixedStep - 1e-7) {
+        physicsTime -= settings.fixedStep;
+        inPhysics = true;
+        {
+            WalkGuard guard(*this);
+            for (Behaviour* b : ActiveBehaviours())
+                if (b->IsAlive() && b->started && b->IsActiveAndEnabled())
+                    Guarded([b] { b->OnPhysicsStep(); });
+            for (auto& hook : physicsHooks) Guarded(hook);
+        }
+        inPhysics = false;
+    }
+
+    RunPendingStarts();
+
+    {
+        WalkGuard guard(*this);
+        for (Behaviour* b : ActiveBehaviours())
+            if (b->IsAlive() && b->started && b->IsActiveAndEnabled()) Guarded([b] { b->OnEveryFrame(); });
+    }
+
+    for (auto& pump : pumps) Guarded(pump);
+
+    ResumeReady(false);
+
+    {
+        WalkGuard guard(*this);
+        for (auto& hook : lateHooks) Guarded(hook);
+    }
+
+    ResumeReady(true);
+
+    FlushDestroyed();
+    SweepTasks();
+}
+
+// ---- Objects ----
+
+Object* Host::CreateObject(std::string name, Object* parent, bool active) {
+    std::unique_ptr<Object> owned(new Object(*this, std::move(name)));
+    Object* object = owned.get();
+    object->activeSelf = active;
+    if (parent) {
+        object->scene = parent->scene;
+        object->parent = parent;
+        parent->children.push_back(std::move(owned));
+    } else {
+        object->scene = activeScene.get();
+        activeScene->roots.push_back(std::move(owned));
+    }
+    bool parentShown = parent ? parent->activeInHierarchy && parent->IsAlive() : true;
+    if (active && parentShown) Activate(*object);
+    return object;
+}
+
+void Host::KeepAcrossScenes(Object& object) {
+    if (object.parent) {
+        log::Warning("Only root objects can be kept across scene switches: " + object.name);
+        return;
+    }
+    if (object.scene == &persistentScene) return;
+    auto& roots = object.scene->roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == roots.end()) return;
+    persistentScene.roots.push_back(std::move(*it));
+    roots.erase(it);
+    object.VisitSubtree([this](Object& o) { o.scene = &persistentScene; });
+}
+
+Scene& Host::ReplaceActiveScene(std::string name) {
+    WalkGuard guard(*this);
+    for (Object* o : activeScene->Roots()) Destroy(o);
+    retiredScenes.push_back(std::move(activeScene));
+    activeScene = std::make_unique<Scene>(std::move(name));
+    return *activeScene;
+}
+
+void Host::VisitObjects(const std::function<void(Object&)>& visit) {
+    WalkGuard guard(*this);
+    for (Scene* s : {&persistentScene, activeScene.get()})
+        for (size_t i = 0; i < s->roots.size(); ++i)
+            if (s->roots[i]->IsAlive()) s->roots[i]->VisitSubtree(visit);
+}
+
+std::vector<Behaviour*> Host::ActiveBehaviours() {
+    std::vector<Behaviour*> out;
+    for (Scene* s : {&persistentScene, activeScene.get()})
+        for (auto& root : s->roots) {
+            if (!root->IsAlive() || !root->activeInHierarchy) continue;
+            std::vector<Object*> objects;
+            CollectPreOrder(*root, objects);
+            for (Object* o : objects)
+                if (o->activeInHierarchy)
+                    for (Behaviour* b : BehavioursOf(*o)) out.push_back(b);
+        }
+    return out;
+}
+
+// ---- Lifecycle propagation ----
+// Way in: the whole subtree is marked shown first, then hooks run parent before children.
+// Way out: the subtree is marked hidden first, then hooks run children before parent.
+
+void Host::Activate(Object& object) {
+    WalkGuard guard(*this);
+    std::vector<Object*> turningOn;
+    std::function<void(Object&)> mark = [&](Object& o) {
+        if (!o.IsAlive() || !o.activeSelf || o.activeInHierarchy) return;
+        o.activeInHierarchy = true;
+        turningOn.push_back(&o);
+        for (Object* c : o.Children()) mark(*c);
+    };
+    mark(object);
+    for (Object* o : turningOn) {
+        if (!o->IsAlive() || !o->activeInHierarchy) continue;
+        for (Behaviour* b : BehavioursOf(*o))
+            if (o->activeInHierarchy && b->IsAlive()) BringToLife(*b);
+    }
+}
+
+void Host::Deactivate(Object& object) {
+    WalkGuard guard(*this);
+    std::vector<Object*> turningOff;
+    std::function<void(Object&)> mark = [&](Object& o) {
+        if (!o.activeInHierarchy) return;
+        o.activeInHierarchy = false;
+        for (Object* c : o.Children()) mark(*c);
+        turningOff.push_back(&o);  // post order
+    };
+    mark(object);
+    for (Object* o : turningOff)
+        for (Behaviour* b : BehavioursOf(*o)) {
+            StopAllTasks(*b);
+            DisableBehaviour(*b);
+        }
+}
+
+void Host::BringToLife(Behaviour& b) {
+    WalkGuard guard(*this);
+    if (!b.created) {
+        b.created = true;
+        Guarded([&] { b.OnCreated(); });
+    }
+    if (b.IsActiveAndEnabled() && !b.enabledHookOn) EnableBehaviour(b);
+}
+
+void Host::EnableBehaviour(Behaviour& b) {
+    b.enabledHookOn = true;
+    if (!b.started && !b.startPending) {
+        b.startPending = true;
+        pendingStarts.push_back(&b);
+    }
+    Guarded([&] { b.OnEnabled(); });
+}
+
+void Host::DisableBehaviour(Behaviour& b) {
+    if (!b.enabledHookOn) return;
+    WalkGuard guard(*this);
+    b.enabledHookOn = false;
+    Guarded([&] { b.OnDisabled(); });
+}
+
+void Host::RunPendingStarts() {
+    WalkGuard guard(*this);
+    std::vector<Behaviour*> batch = pendingStarts;
+    for (Behaviour* b : batch) {
+        if (std::find(pendingStarts.begin(), pendingStarts.end(), b) == pendingStarts.end()) continue;
+        if (!b->IsAlive() || b->started || !b->IsActiveAndEnabled()) continue;
+        b->started = true;
+        b->startPending = false;
+        pendingStarts.erase(std::find(pendingStarts.begin(), pendingStarts.end(), b));
+        Guarded([b] { b->OnBeforeFirstFrame(); });
+    }
+}
+
+// ---- Destruction ----
+
+void Host::MarkDestroyed(Object& object) {
+    WalkGuard guard(*this);
+    std::vector<Object*> subtree;
+    CollectPreOrder(object, subtree);
+    for (Object* o : subtree)
+        for (Behaviour* b : BehavioursOf(*o)) StopAllTasks(*b);
+    for (Object* o : subtree) {
+        for (auto& c : o->components) c->MarkDead();
+        o->MarkDead();
+    }
+    destroyedObjects.push_back(&object);
+}
+
+void Host::MarkDestroyed(Component& component) {
+    WalkGuard guard(*this);
+    if (component.IsBehaviour()) StopAllTasks(static_cast<Behaviour&>(component));
+    component.MarkDead();
+    destroyedComponents.push_back(&component);
+}
+
+void Host::FlushDestroyed() {
+    if (flushing) return;
+    flushing = true;
+    ++walkDepth;  // hooks below may destroy more; that lands in the lists and is handled here
+    auto endOfLife = [this](Component& c) {
+        if (!c.IsBehaviour()) return;
+        auto& b = static_cast<Behaviour&>(c);
+        if (b.enabledHookOn) {
+            b.enabledHookOn = false;
+            Guarded([&] { b.OnDisabled(); });
+        }
+        if (b.created) Guarded([&] { b.OnDestroyed(); });
+    };
+    while (!destroyedComponents.empty() || !destroyedObjects.empty()) {
+        if (!destroyedComponents.empty()) {
+            Component* c = destroyedComponents.front();
+            destroyedComponents.erase(destroyedComponents.begin());
+            endOfLife(*c);
+            auto& list = c->object->components;
+            list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
+            continue;
+        }
+        Object* o = destroyedObjects.front();
+        destroyedObjects.erase(destroyedObjects.begin());
+        // Children before parents on the way out.
+        std::vector<Object*> order;
+        std::function<void(Object&)> post = [&](Object& x) {
+            for (auto& child : x.children) post(*child);
+            order.push_back(&x);
+        };
+        post(*o);
+        for (Object* x : order)
+            for (auto& c : x->components) endOfLife(*c);
+        auto& list = o->parent ? o->parent->children : o->scene->roots;
+        list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == o; }));
+    }
+    --walkDepth;
+    flushing = false;
+    retiredScenes.erase(
+        std::remove_if(retiredScenes.begin(), retiredScenes.end(), [](auto& s) { return s->roots.empty(); }),
+        retiredScenes.end());
+}
+
+// ---- Tasks ----
+
+void Host::StartTask(Behaviour& owner, std::string name, Task task) {
+    if (!task.Valid()) return;
+    if (!owner.IsAlive() || !owner.GetObject().ActiveInHierarchy()) {
+        log::Error("Task couldn't be started because the object '" +
+                   (owner.IsAlive() ? owner.GetObject().name : std::string("?")) + "' is not shown");
+        return;
+    }
+    auto root = std::make_unique<TaskRoot>();
+    root->owner = &owner;
+    root->ownerToken = owner.Token();
+    root->name = std::move(name);
+    root->root = task.Release();
+    root->leaf = root->root;
+    root->order = ++taskOrder;
+    root->root.promise().root = root.get();
+    TaskRoot* t = root.get();
+    tasks.push_back(std::move(root));
+    Resume(*t, t->root);
+}
+
+void Host::Resume(TaskRoot& t, Task::Handle from) {
+    WalkGuard guard(*this);
+    TaskRoot* outer = runningTask;
+    runningTask = &t;
+    t.running = true;
+    t.wait = {};
+    Task::Handle h = from;
+    // Trampoline: a frame that ends here hands over to its parent without growing the stack.
+    for (;;) {
+        h.resume();
+        if (!h.done()) break;  // suspended at or below h; Suspend() recorded the leaf
+        Task::promise_type* parent = h.promise().parent;
+        if (!parent) {
+            t.finished = true;
+            break;
+        }
+        h = Task::Handle::from_promise(*parent);
+        t.leaf = h;
+    }
+    t.running = false;
+    runningTask = outer;
+    if (t.finished) {
+        if (t.root && t.root.promise().error) {
+            try {
+                std::rethrow_exception(t.root.promise().error);
+            } catch (const std::exception& e) {
+                log::Error("Task " + (t.name.empty() ? std::string() : "'" + t.name + "' ") +
+                           "ended by an exception: " + e.what());
+            } catch (...) {
+                log::Error("Task " + (t.name.empty() ? std::string() : "'" + t.name + "' ") +
+                           "ended by an exception");
+            }
+        }
+        DestroyTaskFrames(t);
+    } else if (t.stopRequested) {
+        t.finished = true;
+        DestroyTaskFrames(t);
+    }
+}
+
+void Host::Suspend(Task::Handle leaf, Wait wait) {
+    TaskRoot* t = leaf.promise().root;
+    assert(t && "a frame task waited outside a started task");
+    if (!t) return;
+    wait.frame = frameCount;
+    wait.inEndOfFrame = inEndOfFrame;
+    if (wait.kind == Wait::Kind::Seconds) wait.until = time + wait.until;
+    t->leaf = leaf;
+    t->wait = std::move(wait);
+}
+
+void Host::ResumeReady(bool endOfFramePhase) {
+    inEndOfFrame = endOfFramePhase;
+    size_t count = tasks.size();  // tasks started during this pass wait for the next one
+    for (size_t i = 0; i < count; ++i) {
+        TaskRoot& t = *tasks[i];
+        if (t.finished || t.running || !t.ownerToken->alive) continue;
+        const Wait& w = t.wait;
+        bool ready = false;
+        if (endOfFramePhase) {
+            ready = w.kind == Wait::Kind::EndOfFrame && !(w.inEndOfFrame && w.frame == frameCount);
+        } else {
+            switch (w.kind) {
+                case Wait::Kind::NextFrame:
+                    ready = w.frame < frameCount;
+                    break;
+                case Wait::Kind::Seconds:
+                    ready = w.frame < frameCount && time >= w.until;
+                    break;
+                case Wait::Kind::Until: {
+                    bool held = false;
+                    Guarded([&] { held = w.condition(); });
+                    ready = held;
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        if (ready) Resume(t, t.leaf);
+    }
+    inEndOfFrame = false;
+    SweepTasks();
+}
+
+void Host::DestroyTaskFrames(TaskRoot& t) {
+    Task::Handle h = std::exchange(t.root, {});
+    t.leaf = {};
+    t.wait = {};
+    if (h) {
+        WalkGuard guard(*this);
+        h.destroy();  // each frame's awaited child is destroyed with it
+    }
+}
+
+void Host::SweepTasks() {
+    if (runningTask) return;
+    tasks.erase(
+        std::remove_if(tasks.begin(), tasks.end(), [](auto& t) { return t->finished && !t->running; }),
+        tasks.end());
+}
+
+void Host::StopAllTasks(const Behaviour& owner) {
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        TaskRoot& t = *tasks[i];
+        if (t.owner != &owner || t.finished) continue;
+        if (t.running) {
+            t.stopRequested = true;
+        } else {
+            t.finished = true;
+            DestroyTaskFrames(t);
+        }
+    }
+}
+
+void Host::StopTask(const Behaviour& owner, std::string_view name) {
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        TaskRoot& t = *tasks[i];
+        if (t.owner != &owner || t.finished || t.name != name) continue;
+        if (t.running) {
+            t.stopRequested = true;
+        } else {
+            t.finished = true;
+            DestroyTaskFrames(t);
+        }
+    }
+}
+
+size_t Host::RunningTaskCount(const Behaviour& owner) const {
+    return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(), [&](auto& t) {
+        return t->owner == &owner && !t->finished && !t->stopRequested;
+    }));
+}
+
+size_t Host::RunningTaskCount() const {
+    return static_cast<size_t>(
+        std::count_if(tasks.begin(), tasks.end(), [](auto& t) { return !t->finished && !t->stopRequested; }));
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#include "tests/support/HostFixture.h"
+
+#include <fstream>
+
+#include "host/Preferences.h"
+
+namespace testsupport {
+
+HostTest::HostTest() {
+    auto base = std::filesystem::current_path();
+    packageDir = base / "package";
+    settingsDir = base / "settings";
+    std::filesystem::create_directories(packageDir);
+    std::filesystem::create_directories(settingsDir);
+    log = host::CapturingLog::Install();
+    host::Preferences::Forget();
+    host::HostSettings settings;
+    settings.packageDir = packageDir;
+    settings.settingsDir = settingsDir;
+    host = std::make_unique<host::Host>(settings);
+}
+
+HostTest::~HostTest() {
+    host.reset();
+    host::log::SetSink(nullptr);
+}
+
+void HostTest::WritePackageFile(const std::string& name, const std::string& text) {
+    std::ofstream(packageDir / name, std::ios::binary) << text;
+}
+
+void HostTest::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) host->Step(dt);
+}
+
+}  // namespace testsupport

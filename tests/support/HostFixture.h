@@ -1,0 +1,30 @@
+#pragma once
+// A fresh headless host per test, with a captured log and its own package and settings folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/Host.h"
+#include "host/Log.h"
+
+namespace testsupport {
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest();
+    ~HostTest() override;
+
+    // Writes a file into this test's package folder.
+    void WritePackageFile(const std::string& name, const std::string& text);
+    // Steps `frames` frames of `dt` seconds each.
+    void StepFrames(int frames, float dt = 1.0f / 60);
+
+    std::filesystem::path packageDir;
+    std::filesystem::path settingsDir;
+    std::shared_ptr<host::CapturingLog> log;
+    std::unique_ptr<host::Host> host;
+};
+
+}  // namespace testsupport
