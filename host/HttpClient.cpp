@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "host/Host.h"
+
 namespace host {
 namespace {
 
@@ -14,6 +16,7 @@ struct ClientState {
     CURLM* multi = nullptr;
     std::size_t maxBodyBytes = HttpClient::MAX_BODY_BYTES;
     std::vector<HttpRequest*> inFlight;
+    Host* host = nullptr;  // the host whose frame pumps us
 };
 
 ClientState& State() {
@@ -29,6 +32,19 @@ CURLM* Multi() {
         state.multi = curl_multi_init();
     }
     return state.multi;
+}
+
+// The host pumps the client in its frame step, after the every-frame calls and before it
+// resumes tasks, so a task awaiting a request goes on in the very step that sees it end.
+void AttachToHost() {
+    auto& state = State();
+    if (!Host::Exists() || state.host == &Host::Current()) return;
+    state.host = &Host::Current();
+    state.host->AddPump([] { HttpClient::Pump(); });
+    state.host->AddShutdownHook([] {
+        HttpClient::Shutdown();
+        State().host = nullptr;
+    });
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -216,6 +232,7 @@ void HttpRequest::Send() {
         End(0, "Refused address: only http and https are fetched");
         return;
     }
+    AttachToHost();
     auto* multi = Multi();
     transfer = std::make_unique<Transfer>(*this);
     if (!transfer->easy || !multi) {

@@ -35,11 +35,13 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Set before Send. Headers go out in the order they were added.
+    // Set before Send (later calls are ignored). Headers go out in the order they were added.
     void AddHeader(std::string name, std::string value);
     void SetBody(std::string bytes);
     // Over the whole request, from sending to the last byte; nullopt (the default) means none.
-    void SetTimeout(std::optional<double> seconds) { timeout = seconds; }
+    void SetTimeout(std::optional<double> seconds) {
+        if (!sent) timeout = seconds;
+    }
 
     // Starts the request; a refused address ends it at once as a network error. Once only.
     void Send();
@@ -94,9 +96,11 @@ public:
     static constexpr std::size_t MAX_BODY_BYTES = 64u << 20;
 
     // Moves every transfer on as far as it goes without waiting and ends those that finished.
-    // The host calls it once a frame, before it resumes tasks.
+    // A request sent while a host exists hooks this into that host's frame step, before tasks
+    // resume; without a host the caller pumps.
     static void Pump();
     // Aborts what is in flight (each ends as a network error) and frees the multi handle.
+    // The host calls it when it goes away.
     static void Shutdown();
 
     static std::size_t InFlightCount();

@@ -9,7 +9,9 @@
 #include <functional>
 #include <thread>
 
+#include "host/Host.h"
 #include "host/HttpClient.h"
+#include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 
 namespace host {
@@ -316,6 +318,92 @@ TEST(HttpClientTls, RefusesAServerWhoseCertificateIsNotTrusted) {
     thread.join();
     EXPECT_FALSE(reached);
     HttpClient::Shutdown();
+}
+
+class Store : public Behaviour {};
+
+// The client inside a host: the frame step pumps it, and tasks await requests.
+class HttpTaskTest : public testsupport::HostTest {
+protected:
+    HttpTaskTest() {
+        api.Start();
+        store = host->CreateObject("store")->AddComponent<Store>();
+    }
+
+    // Steps frames of exactly 1/60 s while the wall clock runs, until the condition holds.
+    bool StepUntil(const std::function<bool()>& condition, const std::function<void()>& afterStep = {}) {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            host->Step(1.0f / 60);
+            if (afterStep) afterStep();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    Task Fetch(std::string path, std::shared_ptr<HttpRequest>& keep) {
+        auto request = HttpRequest::Create(HttpMethod::Get, api.BaseUrl() + path);
+        request->SetTimeout(5);
+        request->Send();
+        keep = request;
+        co_await WhenDone(request);
+        resumedAt = host->FrameCount();
+        status = request->Status();
+    }
+
+    Task FetchWeakly(std::string path) {
+        auto request = HttpRequest::Create(HttpMethod::Get, api.BaseUrl() + path);
+        request->Send();
+        weak = request;
+        co_await WhenDone(request);
+        resumedAt = host->FrameCount();
+    }
+
+    test::LoopbackApi api;
+    Store* store = nullptr;
+    std::weak_ptr<HttpRequest> weak;
+    long long resumedAt = -1;
+    long long status = -1;
+};
+
+TEST_F(HttpTaskTest, AwaitingTaskGoesOnInTheStepThatNoticesTheEnd) {
+    api.Answer("GET", "/api/elements", {.body = "{}", .delaySeconds = 0.05});
+    std::shared_ptr<HttpRequest> request;
+    store->StartTask(Fetch("api/elements", request));
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->IsDone());
+
+    // After every step the task has gone on exactly when the request has ended.
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); },
+                          [&] { EXPECT_EQ(resumedAt >= 0, request->IsDone()) << host->FrameCount(); }));
+    EXPECT_EQ(resumedAt, host->FrameCount());
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(store->RunningTaskCount(), 0u);
+}
+
+TEST_F(HttpTaskTest, StoppingTheTaskAbortsItsRequest) {
+    api.Answer("GET", "/api/chat/12", {.hang = true});
+    store->StartTask(FetchWeakly("api/chat/12"));
+    ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1; }));
+
+    store->StopAllTasks();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(HttpClient::InFlightCount(), 0u);
+    EXPECT_TRUE(StepUntil([&] { return api.Requests().at(0).dropped; }));
+    StepFrames(3);
+    EXPECT_EQ(resumedAt, -1);
+}
+
+TEST_F(HttpTaskTest, HostShutdownEndsRequestsInFlight) {
+    api.Answer("GET", "/api/elements", {.hang = true});
+    store->StartTask(FetchWeakly("api/elements"));
+    ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1; }));
+
+    host.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(HttpClient::InFlightCount(), 0u);
+    EXPECT_EQ(resumedAt, -1);
 }
 
 }  // namespace
