@@ -27,8 +27,10 @@ struct Options {
 
 std::filesystem::path SettingsFolder() {
     if (const char* dir = std::getenv("MUSEUM_SETTINGS_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "museum";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config/museum";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "museum";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config/museum";
     return ".museum";
 }
 
@@ -55,8 +57,8 @@ DataManager* BuildFirstScene(host::Host& host, DataManager::DataSource source) {
 void DrawProgress(float fraction) {
     const int width = 40;
     int filled = static_cast<int>(fraction * width + 0.5f);
-    std::printf("\rloading [%s%s] %3d%%", std::string(filled, '#').c_str(), std::string(width - filled, ' ').c_str(),
-                static_cast<int>(fraction * 100 + 0.5f));
+    std::printf("\rloading [%s%s] %3d%%", std::string(filled, '#').c_str(),
+                std::string(width - filled, ' ').c_str(), static_cast<int>(fraction * 100 + 0.5f));
     std::fflush(stdout);
 }
 
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.server.empty() && !Constants::ConfigureAppUrl(options.server)) {
-        std::cerr << "museum: --server needs an absolute http or https address, got: " << options.server << "\n\n"
+        std::cerr << "museum: --server needs an absolute http or https address, got: " << options.server
+                  << "\n\n"
                   << app.help();
         return 2;
     }

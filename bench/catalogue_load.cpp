@@ -15,8 +15,9 @@
 namespace {
 
 std::string Words(int seed, int count) {
-    static const char* words[] = {"rifle", "biathlon", "snow", "range", "relay", "sprint", "pursuit", "medal",
-                                  "winter", "trail", "target", "stock", "wax", "binding", "coach", "season"};
+    static const char* words[] = {"rifle",   "biathlon", "snow",   "range", "relay",  "sprint",
+                                  "pursuit", "medal",    "winter", "trail", "target", "stock",
+                                  "wax",     "binding",  "coach",  "season"};
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (i) out += ' ';
@@ -28,11 +29,12 @@ std::string Words(int seed, int count) {
 // An envelope of realistic records: names, descriptions, addresses and id lists of typical size.
 RAWDBDataContainer Generate(int perList) {
     RAWDBDataContainer e;
-    auto url = [](const char* kind, int id) { return "https://morvane.example/media/" + std::string(kind) + "/" +
-                                                     std::to_string(id) + ".jpg"; };
+    auto url = [](const char* kind, int id) {
+        return "https://morvane.example/media/" + std::string(kind) + "/" + std::to_string(id) + ".jpg";
+    };
     for (int i = 0; i < perList; ++i) {
-        e.elements->push_back(std::make_shared<DBBaseItem>(i, Words(i, 4), "Image", ItemType::Image, url("thumb", i),
-                                                           "20240115", i % 300));
+        e.elements->push_back(std::make_shared<DBBaseItem>(i, Words(i, 4), "Image", ItemType::Image,
+                                                           url("thumb", i), "20240115", i % 300));
         auto x = std::make_shared<DBExhibit>();
         x->id = i, x->name = Words(i, 3), x->description = Words(i, 60), x->sceneId = SceneIds(1 + i % 5);
         x->assetName = "model_" + std::to_string(i), x->position = {1.5f * i, 0, -0.25f * i};
@@ -40,7 +42,8 @@ RAWDBDataContainer Generate(int perList) {
         e.artifacts->push_back(x);
         auto t = std::make_shared<DBTour>();
         t->id = i, t->sceneId = 1 + i % 5, t->tourName = Words(i, 3), t->tourDescription = Words(i, 40);
-        t->spriteUrl = url("tour", i), t->audioUrl = url("audio", i), t->achievementPoints = 40, t->tourRating = 4.25f;
+        t->spriteUrl = url("tour", i), t->audioUrl = url("audio", i), t->achievementPoints = 40,
+        t->tourRating = 4.25f;
         for (int s = 0; s < 4; ++s) t->tourExhibits.push_back({s, url("stop", s), Words(s, 20)});
         e.tours->push_back(t);
         e.tags->push_back(std::make_shared<DBTag>(DBTag{Words(i, 1), {i, i + 1, i + 2, i + 3, i + 4}}));
@@ -52,7 +55,8 @@ RAWDBDataContainer Generate(int perList) {
         for (int p = 0; p < 4; ++p) a->images.push_back({Words(p, 3), url("album", p)});
         e.albums->push_back(a);
         e.audio->push_back(std::make_shared<DBAudio>(DBAudio{i, Words(i, 3), url("audio", i)}));
-        e.books->push_back(std::make_shared<DBBook>(DBBook{i, Words(i, 3), Words(i, 40), url("cover", i), url("book", i)}));
+        e.books->push_back(
+            std::make_shared<DBBook>(DBBook{i, Words(i, 3), Words(i, 40), url("cover", i), url("book", i)}));
         e.files->push_back(std::make_shared<DBFile>(DBFile{i, Words(i, 3), url("file", i)}));
         auto p = std::make_shared<DBProfile>();
         p->id = i, p->name = Words(i, 2), p->description = Words(i, 80), p->country = "Norway";

@@ -20,7 +20,8 @@ List<T> InHall(const SharedList<T>& list, int sceneId) {
     List<T> result = list ? *list : List<T>{};
     if (sceneId == -1) return result;
     for (size_t i = result.size(); i-- > 0;)
-        if (static_cast<int>(result[i]->sceneId) != sceneId) result.erase(result.begin() + static_cast<long>(i));
+        if (static_cast<int>(result[i]->sceneId) != sceneId)
+            result.erase(result.begin() + static_cast<long>(i));
     return result;
 }
 
@@ -97,29 +98,65 @@ SharedList<T> DataManager::StoreList(SharedList<T> Copies::*member) {
     return EnsureCopies() ? copies.get()->*member : NewList<T>();
 }
 
-std::shared_ptr<DBBaseItem> DataManager::GetBaseItemById(int id) { return FirstWithId(GetBaseItems(), id); }
+std::shared_ptr<DBBaseItem> DataManager::GetBaseItemById(int id) {
+    return FirstWithId(GetBaseItems(), id);
+}
 std::shared_ptr<DBExhibit> DataManager::GetExhibitById(int id) {
     return FirstWithId(StoreList(&Copies::exhibits), id);
 }
-std::shared_ptr<DBAlbum> DataManager::GetAlbumById(int id) { return FirstWithId(GetAlbums(), id); }
-std::shared_ptr<DBImage> DataManager::GetImageById(int id) { return FirstWithId(GetImages(), id); }
-std::shared_ptr<DBVideo> DataManager::GetVideoById(int id) { return FirstWithId(GetVideos(), id); }
-std::shared_ptr<DBBook> DataManager::GetBookById(int id) { return FirstWithId(GetBooks(), id); }
-std::shared_ptr<DBProfile> DataManager::GetProfileById(int id) { return FirstWithId(GetProfiles(), id); }
+std::shared_ptr<DBAlbum> DataManager::GetAlbumById(int id) {
+    return FirstWithId(GetAlbums(), id);
+}
+std::shared_ptr<DBImage> DataManager::GetImageById(int id) {
+    return FirstWithId(GetImages(), id);
+}
+std::shared_ptr<DBVideo> DataManager::GetVideoById(int id) {
+    return FirstWithId(GetVideos(), id);
+}
+std::shared_ptr<DBBook> DataManager::GetBookById(int id) {
+    return FirstWithId(GetBooks(), id);
+}
+std::shared_ptr<DBProfile> DataManager::GetProfileById(int id) {
+    return FirstWithId(GetProfiles(), id);
+}
 
-List<DBExhibit> DataManager::GetExhibits(int sceneId) { return InHall(StoreList(&Copies::exhibits), sceneId); }
-List<DBTour> DataManager::GetTours(int sceneId) { return InHall(StoreList(&Copies::tours), sceneId); }
+List<DBExhibit> DataManager::GetExhibits(int sceneId) {
+    return InHall(StoreList(&Copies::exhibits), sceneId);
+}
+List<DBTour> DataManager::GetTours(int sceneId) {
+    return InHall(StoreList(&Copies::tours), sceneId);
+}
 
-SharedList<DBBaseItem> DataManager::GetBaseItems() { return StoreList(&Copies::baseElements); }
-SharedList<DBQuiz> DataManager::GetQuiz() { return StoreList(&Copies::quiz); }
-SharedList<DBItemSearch> DataManager::GetItemSearches() { return StoreList(&Copies::itemSearch); }
-SharedList<DBTag> DataManager::GetTags() { return StoreList(&Copies::tags); }
-SharedList<DBTheme> DataManager::GetThemes() { return StoreList(&Copies::themes); }
-SharedList<DBBook> DataManager::GetBooks() { return StoreList(&Copies::books); }
-SharedList<DBProfile> DataManager::GetProfiles() { return StoreList(&Copies::profiles); }
-SharedList<DBAlbum> DataManager::GetAlbums() { return StoreList(&Copies::albums); }
-SharedList<DBImage> DataManager::GetImages() { return StoreList(&Copies::images); }
-SharedList<DBVideo> DataManager::GetVideos() { return StoreList(&Copies::videos); }
+SharedList<DBBaseItem> DataManager::GetBaseItems() {
+    return StoreList(&Copies::baseElements);
+}
+SharedList<DBQuiz> DataManager::GetQuiz() {
+    return StoreList(&Copies::quiz);
+}
+SharedList<DBItemSearch> DataManager::GetItemSearches() {
+    return StoreList(&Copies::itemSearch);
+}
+SharedList<DBTag> DataManager::GetTags() {
+    return StoreList(&Copies::tags);
+}
+SharedList<DBTheme> DataManager::GetThemes() {
+    return StoreList(&Copies::themes);
+}
+SharedList<DBBook> DataManager::GetBooks() {
+    return StoreList(&Copies::books);
+}
+SharedList<DBProfile> DataManager::GetProfiles() {
+    return StoreList(&Copies::profiles);
+}
+SharedList<DBAlbum> DataManager::GetAlbums() {
+    return StoreList(&Copies::albums);
+}
+SharedList<DBImage> DataManager::GetImages() {
+    return StoreList(&Copies::images);
+}
+SharedList<DBVideo> DataManager::GetVideos() {
+    return StoreList(&Copies::videos);
+}
 
 // ---- Forwarded operations ----
 
@@ -148,11 +185,14 @@ host::Task DataManager::DownloadCoordinates(PositionsCallback success, FailureCa
         co_await l->DownloadCoordinates(MakeLoadOptions(), std::move(success), std::move(failure));
 }
 
-void DataManager::StartPost(host::Task task) { StartTask(std::move(task)); }
+void DataManager::StartPost(host::Task task) {
+    StartTask(std::move(task));
+}
 
 void DataManager::CompleteAchievement(std::string token, Achievement completedAchievement) {
     if (auto* l = LoaderFor("CompleteAchievement"))
-        StartPost(l->CompleteAchievement(MakeLoadOptions(), std::move(token), std::move(completedAchievement)));
+        StartPost(
+            l->CompleteAchievement(MakeLoadOptions(), std::move(token), std::move(completedAchievement)));
 }
 void DataManager::CompleteQuiz(std::string token, int quizId, int correctAnswers) {
     if (auto* l = LoaderFor("CompleteQuiz"))
@@ -163,20 +203,24 @@ void DataManager::CompleteItemSearch(std::string token, int searchId, int correc
         StartPost(l->CompleteSearch(MakeLoadOptions(), std::move(token), searchId, correctAnswers));
 }
 void DataManager::RateTour(std::string token, int tourId, int score) {
-    if (auto* l = LoaderFor("RateTour")) StartPost(l->RateTour(MakeLoadOptions(), std::move(token), tourId, score));
+    if (auto* l = LoaderFor("RateTour"))
+        StartPost(l->RateTour(MakeLoadOptions(), std::move(token), tourId, score));
 }
 void DataManager::RateQuiz(std::string token, int quizId, int score) {
-    if (auto* l = LoaderFor("RateQuiz")) StartPost(l->RateQuiz(MakeLoadOptions(), std::move(token), quizId, score));
+    if (auto* l = LoaderFor("RateQuiz"))
+        StartPost(l->RateQuiz(MakeLoadOptions(), std::move(token), quizId, score));
 }
 void DataManager::RateItemSearch(std::string token, int searchId, int score) {
     if (auto* l = LoaderFor("RateItemSearch"))
         StartPost(l->RateSearch(MakeLoadOptions(), std::move(token), searchId, score));
 }
 void DataManager::SaveExhibit(std::string token, int exhibitId) {
-    if (auto* l = LoaderFor("SaveExhibit")) StartPost(l->SaveExhibit(MakeLoadOptions(), std::move(token), exhibitId));
+    if (auto* l = LoaderFor("SaveExhibit"))
+        StartPost(l->SaveExhibit(MakeLoadOptions(), std::move(token), exhibitId));
 }
 void DataManager::ShareMedia(std::string token, int mediaId) {
-    if (auto* l = LoaderFor("ShareMedia")) StartPost(l->ShareMedia(MakeLoadOptions(), std::move(token), mediaId));
+    if (auto* l = LoaderFor("ShareMedia"))
+        StartPost(l->ShareMedia(MakeLoadOptions(), std::move(token), mediaId));
 }
 void DataManager::SendCoordinates(std::string token, DBUserPosition position) {
     if (auto* l = LoaderFor("SendCoordinates"))

@@ -43,7 +43,8 @@ public:
     host::Task CompleteSearch(LoadOptions, std::string, int, int) override;
     host::Task SendCoordinates(LoadOptions, std::string, DBUserPosition) override;
     // Outside the contract; nothing calls it.
-    host::Task DownloadUserProfile(LoadOptions, std::string token, std::function<void(const DBUserProfile&)> success,
+    host::Task DownloadUserProfile(LoadOptions, std::string token,
+                                   std::function<void(const DBUserProfile&)> success,
                                    FailureCallback failure);
 
     host::Task UpdateExhibitData(LoadOptions, List<DBExhibit> newData, std::string token) override;

@@ -61,11 +61,14 @@ public:
                                     int correctAnswers) = 0;
     virtual host::Task CompleteSearch(LoadOptions loadOptions, std::string token, int searchId,
                                       int correctAnswers) = 0;
-    virtual host::Task SendCoordinates(LoadOptions loadOptions, std::string token, DBUserPosition position) = 0;
+    virtual host::Task SendCoordinates(LoadOptions loadOptions, std::string token,
+                                       DBUserPosition position) = 0;
 
     // Authoring operations; nothing in the app calls them.
-    virtual host::Task UpdateExhibitData(LoadOptions loadOptions, List<DBExhibit> newData, std::string token) = 0;
+    virtual host::Task UpdateExhibitData(LoadOptions loadOptions, List<DBExhibit> newData,
+                                         std::string token) = 0;
     virtual host::Task UpdateTourData(LoadOptions loadOptions, List<DBTour> newData, std::string token) = 0;
-    virtual host::Task RemoveExhibits(LoadOptions loadOptions, std::vector<int> exhibitIds, std::string token) = 0;
+    virtual host::Task RemoveExhibits(LoadOptions loadOptions, std::vector<int> exhibitIds,
+                                      std::string token) = 0;
     virtual host::Task RemoveTours(LoadOptions loadOptions, std::vector<int> tourIds, std::string token) = 0;
 };

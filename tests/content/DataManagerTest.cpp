@@ -67,7 +67,8 @@ TEST_F(DataManagerTest, StartUpLoadsWithTheBarAndHidesThePanelWhenDone) {
     EXPECT_EQ(bar, (std::vector<float>{0, 1}));
     EXPECT_TRUE(DataManager::loadFinished);
     EXPECT_FALSE(panel->ActiveSelf());
-    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"info: Data loading started..", "info: Data loading finished"}));
+    EXPECT_EQ(log->Lines(),
+              (std::vector<std::string>{"info: Data loading started..", "info: Data loading finished"}));
     EXPECT_EQ(store->RunningTaskCount(), 0u);
 }
 
@@ -128,7 +129,8 @@ TEST_F(DataManagerTest, OfflineForwardingWarnsAndCallsNoCallback) {
     auto* caller = host->CreateObject("window")->AddComponent<Caller>();
     bool called = false, wentOn = false;
     auto window = [&]() -> host::Task {
-        co_await store->DownloadComments(1, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; });
+        co_await store->DownloadComments(
+            1, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; });
         wentOn = true;
     };
     caller->StartTask(window());

@@ -60,11 +60,11 @@ TEST_F(FileDataLoaderTest, ReadsTheEnvelopeAndHandsOutItsOwnLists) {
     ASSERT_EQ(loader.GetTourData()->size(), 1u);
     EXPECT_EQ(loader.GetTourData()->front()->tourName, "Rifles");
     EXPECT_EQ(loader.GetTourData(), loader.GetTourData());  // the list object itself
-    for (size_t n : {loader.GetElementsData()->size(), loader.GetExhibitData()->size(), loader.GetTags()->size(),
-                     loader.GetThemes()->size(), loader.GetImages()->size(), loader.GetVideos()->size(),
-                     loader.GetAlbums()->size(), loader.GetAudio()->size(), loader.GetBooks()->size(),
-                     loader.GetFiles()->size(), loader.GetProfiles()->size(), loader.GetQuizes()->size(),
-                     loader.GetItemSearches()->size()})
+    for (size_t n : {loader.GetElementsData()->size(), loader.GetExhibitData()->size(),
+                     loader.GetTags()->size(), loader.GetThemes()->size(), loader.GetImages()->size(),
+                     loader.GetVideos()->size(), loader.GetAlbums()->size(), loader.GetAudio()->size(),
+                     loader.GetBooks()->size(), loader.GetFiles()->size(), loader.GetProfiles()->size(),
+                     loader.GetQuizes()->size(), loader.GetItemSearches()->size()})
         EXPECT_EQ(n, 0u);
     EXPECT_TRUE(log->Lines().empty());
 }
@@ -85,8 +85,10 @@ TEST_F(FileDataLoaderTest, OnlineOperationsOnlyWarnAndCallNothing) {
     Load();
     log->Clear();
     bool called = false;
-    Run(loader.DownloadComments({}, 5, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; }));
-    Run(loader.DownloadArticle({}, 901, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; }));
+    Run(loader.DownloadComments(
+        {}, 5, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; }));
+    Run(loader.DownloadArticle(
+        {}, 901, [&](auto&) { called = true; }, [&](int64_t, auto&) { called = true; }));
     Run(loader.IncreaseHitCount({}, 5));
     Run(loader.CompleteAchievement({}, "token", Achievement("EXHIBIT_5", 10)));
     EXPECT_FALSE(called);
@@ -106,7 +108,8 @@ TEST_F(FileDataLoaderTest, UpdateExhibitDataAddsOrReplacesAndWritesTheEnvelope) 
 
     EXPECT_EQ(ExhibitIds(), (std::vector<int>{1, 900}));
     EXPECT_EQ(loader.GetExhibitData()->at(0), replacement);
-    EXPECT_EQ(loader.GetExhibitData()->at(1)->name, "Sled II");  // a second record with the id replaces the first
+    EXPECT_EQ(loader.GetExhibitData()->at(1)->name,
+              "Sled II");  // a second record with the id replaces the first
     EXPECT_EQ(CatalogueIds(), (std::vector<int>{1, 900}));
     EXPECT_EQ(loader.GetElementsData()->at(0)->name, "Old rifle");  // the catalogue keeps its old entry
 
@@ -116,8 +119,8 @@ TEST_F(FileDataLoaderTest, UpdateExhibitDataAddsOrReplacesAndWritesTheEnvelope) 
     localtime_r(&now, &local);
     std::strftime(today, sizeof today, "%Y%m%d", &local);
     const DBBaseItem& added = *loader.GetElementsData()->at(1);
-    EXPECT_EQ(host::json::Write(added), host::json::Write(DBBaseItem(900, "Sled", "Exhibit", ItemType::Exhibit, "",
-                                                                     today, 0)));
+    EXPECT_EQ(host::json::Write(added),
+              host::json::Write(DBBaseItem(900, "Sled", "Exhibit", ItemType::Exhibit, "", today, 0)));
 
     EXPECT_EQ(storeView->size(), 1u);  // earlier list objects never change
     EXPECT_EQ(storeView->at(0)->name, "Old rifle");
