@@ -44,6 +44,33 @@ std::optional<nlohmann::json> Parse(std::string_view text) {
     return tree;
 }
 
+std::optional<std::string> TextOf(const nlohmann::json& value) {
+    if (value.is_string()) return value.get_ref<const std::string&>();
+    if (value.is_number() || value.is_boolean()) return value.dump();
+    return std::nullopt;
+}
+
+int WholeNumberOf(const nlohmann::json& value) {
+    double number = 0;
+    if (value.is_number_integer() || value.is_number_unsigned()) {
+        int whole = 0;
+        return detail::ReadInt(value, whole) ? whole : 0;
+    } else if (value.is_number_float()) {
+        number = value.get<double>();
+    } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        auto tree = Parse(text);  // "12", "-3.7" and "1e2" read as numbers; "12abc" does not
+        if (!tree || !tree->is_number()) return 0;
+        return WholeNumberOf(*tree);
+    } else {
+        return 0;
+    }
+    if (!std::isfinite(number)) return 0;
+    double truncated = std::trunc(number);
+    if (truncated < std::numeric_limits<int>::min() || truncated > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(truncated);
+}
+
 namespace detail {
 
 bool ReadInt(const nlohmann::json& value, int& out) {

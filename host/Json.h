@@ -48,6 +48,14 @@ constexpr int MAX_DEPTH = 512;
 // MAX_DEPTH.
 std::optional<nlohmann::json> Parse(std::string_view text);
 
+// Values of a parsed tree read the forgiving way answers of the web API are read.
+// Text: a string as it stands, a number or a boolean in its JSON form; nothing for null, objects
+// and arrays.
+std::optional<std::string> TextOf(const nlohmann::json& value);
+// A whole number: numbers truncated toward zero, a string holding a number read as that number;
+// 0 for anything else, including values outside 32 bits.
+int WholeNumberOf(const nlohmann::json& value);
+
 template <class C, class M>
 struct FieldRef {
     std::string_view key;

@@ -1,6 +1,7 @@
 #include "tests/support/HostFixture.h"
 
 #include <fstream>
+#include <thread>
 
 #include "host/Preferences.h"
 
@@ -31,6 +32,16 @@ void HostTest::WritePackageFile(const std::string& name, const std::string& text
 
 void HostTest::StepFrames(int frames, float dt) {
     for (int i = 0; i < frames; ++i) host->Step(dt);
+}
+
+bool HostTest::StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds cap, float dt) {
+    auto deadline = std::chrono::steady_clock::now() + cap;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        host->Step(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace testsupport

@@ -2,7 +2,9 @@
 // A fresh headless host per test, with a captured log and its own package and settings folders.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,10 @@ protected:
     void WritePackageFile(const std::string& name, const std::string& text);
     // Steps `frames` frames of `dt` seconds each.
     void StepFrames(int frames, float dt = 1.0f / 60);
+    // Steps frames of `dt` with a short real sleep between them until the condition holds, for
+    // work done outside the frame loop (a server answering); false once `cap` of wall clock has passed.
+    bool StepUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds cap = std::chrono::seconds(10), float dt = 1.0f / 60);
 
     std::filesystem::path packageDir;
     std::filesystem::path settingsDir;
