@@ -246,6 +246,9 @@ void HttpRequest::Send() {
     }
     transfer->added = true;
     State().inFlight.push_back(this);
+    // Start connecting now rather than at the next pump; endings are still only noticed there.
+    int running = 0;
+    curl_multi_perform(multi, &running);
 }
 
 void HttpClient::Pump() {
