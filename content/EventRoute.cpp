@@ -4,7 +4,12 @@
 
 void EventRoute::Connect(Hub newHub) {
     hub = std::move(newHub);
+    // Listeners that came before the hub move over to it, so the order of start-up does not matter.
+    auto waiting = std::move(listeners);
     listeners.clear();
+    for (auto& [eventName, list] : waiting)
+        for (auto& listener : list)
+            if (listener.target) hub.startListening(eventName, listener);
 }
 
 void EventRoute::StartListening(const std::string& eventName, Listener listener) {

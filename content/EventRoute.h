@@ -30,7 +30,7 @@ public:
         std::function<void(const std::string& eventName)> triggerEvent;
     };
 
-    // From now on every call goes to the hub; listeners kept in the plain list are dropped.
+    // From now on every call goes to the hub; the listeners of the plain list move over to it.
     static void Connect(Hub hub);
 
     static void StartListening(const std::string& eventName, Listener listener);
