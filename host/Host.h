@@ -29,6 +29,7 @@ struct TaskRoot {
 struct HostSettings {
     std::filesystem::path packageDir;   // the app package (assets/)
     std::filesystem::path settingsDir;  // where stored preferences live
+    std::string appVersion = "1.0.0";   // the app's version text
     float fixedStep = 0.02f;
     float maxStepTime = 0.3333f;  // physics never catches up more than this per frame
 };

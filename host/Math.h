@@ -77,4 +77,42 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;  // exact compare
 };
 
+// Screen and interface positions, in pixels.
+struct Vector2 {
+    float x = 0, y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    static constexpr Vector2 Zero() { return {0, 0}; }
+    static constexpr Vector2 One() { return {1, 1}; }
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    Vector2& operator+=(Vector2 o) { return *this = *this + o; }
+    Vector2& operator-=(Vector2 o) { return *this = *this - o; }
+    constexpr bool operator==(const Vector2&) const = default;  // exact compare
+
+    float Length() const { return std::sqrt(x * x + y * y); }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+};
+
+// An axis-aligned rectangle: its lower-left corner and its size (y grows upwards).
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    // Edges included.
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
+    constexpr bool operator==(const Rect&) const = default;  // exact compare
+};
+
 }  // namespace host

@@ -1,26 +1,36 @@
 #pragma once
-// A slider widget: a value between a minimum and a maximum.
+// A slider widget: a value between a minimum and a maximum, set from code or by pressing and
+// dragging along it (left end minimum, right end maximum, over its rectangle).
 #include <functional>
 #include <vector>
 
 #include "host/Object.h"
+#include "host/PointerEvents.h"
 
 namespace host {
 
-class Slider : public Component {
+class Slider : public Behaviour, public PointerDownHandler, public DragHandler {
 public:
     float minValue = 0;
     float maxValue = 1;
+    bool interactable = true;
 
     float Value() const { return value; }
     // Clamped to [minValue, maxValue]; listeners hear of real changes only.
     void SetValue(float v);
+    // For setting up (scenes): clamped, no listener hears of it.
+    void SetValueWithoutNotify(float v);
     // Normalised position 0..1.
     float NormalizedValue() const;
 
     std::vector<std::function<void(float)>> onValueChanged;
 
+    void OnPointerDown(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+
 private:
+    float Clamp(float v) const;
+    void SetFromPointer(const PointerEvent& event);
     float value = 0;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// Pictures handed over inline, as a picture picker hands them: PNG or JPEG data URLs.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "host/Object.h"
+#include "host/Sprite.h"
+
+class GetImage {
+public:
+    static constexpr std::string_view s_dataUrlPrefix = "data:image/png;base64,";
+    static constexpr std::string_view s_dataUrlPrefixJpeg = "data:image/jpeg;base64,";
+
+    // The picture over a new texture, or nothing (logged). Not cached: the caller owns the
+    // picture and its texture.
+    static host::Sprite* ImageDataToSprite(std::string_view dataUrl);
+
+    // The test stand-in for the platform's picture picker: the file at `testPicturePath` (no
+    // bytes when there is none) as a JPEG data URL, handed to the operation `callbackFuncName`
+    // of the behaviours on `target`.
+    static void GetImageFromUserAsync(host::Object* target, const std::string& callbackFuncName);
+
+    // Setting: the picked file of the stand-in.
+    static inline std::filesystem::path testPicturePath = "picked_picture.jpg";
+    // How an operation is run by name on an object's behaviours; the scene registry sets it.
+    static inline std::function<void(host::Object& target, const std::string& operation,
+                                     const std::string& argument)>
+        runOperation;
+};

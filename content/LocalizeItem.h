@@ -1,0 +1,20 @@
+#pragma once
+// Localises a text widget once: one frame after it starts, the widget's text (a key, as the
+// scene set it) becomes the key's text in the interface language.
+#include "host/Object.h"
+#include "host/Task.h"
+#include "host/TextWidget.h"
+
+class LocalizeItem : public host::Behaviour {
+public:
+    host::Ref<host::TextWidget> itemText;  // found on the own object when created
+
+    void OnCreated() override;
+    void OnBeforeFirstFrame() override;
+    void OnDisabled() override;
+    // Starts the localising task again (a scene binding).
+    void LocalizeText();
+
+private:
+    host::Task LocalizeTask();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Builds a text widget's text from a recipe of keys and literal pieces, and builds it again on
+// every "Localize" event while enabled.
+//
+// Recipe: a space that follows neither "+" nor a space separates like "+"; the text is split at
+// every "+"; a piece beginning with "@" is a key, an empty piece adds nothing, any other piece
+// is literal text ("@A @B" reads the two keys one after the other; "Hall @A" puts "Hall" right
+// before A's text; "@A+ +@B" puts a space between them).
+#include <string>
+
+#include "host/Object.h"
+#include "host/TextWidget.h"
+
+class LocalizedItem : public host::Behaviour {
+public:
+    static constexpr char stringSeparator = '+';
+    static constexpr const char* LOCALIZE_OPERATION = "Localize";
+
+    // Scene-set fields.
+    std::string localizationContent;
+    bool uppercase = false;
+    bool lowercase = false;
+    bool addVersion = false;
+
+    host::Ref<host::TextWidget> textComponent;  // found on the own object when created
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Localize();
+};

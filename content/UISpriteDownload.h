@@ -1,0 +1,46 @@
+#pragma once
+// Shows a picture from the web in a picture widget: from the shared cache when it is there,
+// otherwise downloaded, with a progress text. At most one picture downloader in the whole app
+// downloads at a time; the others wait their turn, checking once a frame. An address that does
+// not name a PNG or JPEG file shows the failure picture; a failed download leaves the widget
+// transparent.
+#include <optional>
+#include <string>
+
+#include "host/Object.h"
+#include "host/Picture.h"
+#include "host/Sprite.h"
+#include "host/Task.h"
+#include "host/TextWidget.h"
+
+class UISpriteDownload : public host::Behaviour {
+public:
+    // Scene-set fields.
+    host::Ref<host::Picture> image;
+    host::Ref<host::Sprite> failureSprite;
+    host::Ref<host::Object> downloadProgressPanel;
+    host::Ref<host::TextWidget> downloadProgressText;
+    bool removeOnDisable = false;
+
+    // Run-time fields.
+    std::optional<std::string> currentSprite;  // the address of the last LoadSprite
+    bool isDownloadActive = false;             // this widget holds the download flag
+    static inline bool spriteDownloading = false;
+
+    static constexpr const char* TASK_NAME = "LoadSpriteCoroutine";
+
+    // Returns at once; the work runs in the widget's own frame task. A call made while an
+    // earlier one still runs replaces it, so the widget ends up with the picture of the last call.
+    void LoadSprite(std::string spriteUrl);
+    void RemoveSprite();
+    void ApplySprite(host::Sprite* sprite);
+    host::Task LoadSpriteCoroutine(std::string spriteUrl);
+
+    void OnCreated() override;
+    void OnDisabled() override;
+
+    // Gives the download flag back when this widget holds it.
+    void ReleaseDownloadFlag();
+
+    static void ResetClassState() { spriteDownloading = false; }
+};

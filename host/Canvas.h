@@ -1,0 +1,28 @@
+#pragma once
+// The root of an interface. Its elements are the shown, enabled graphics below it that take
+// hits; a hit at a screen point goes to the element drawn on top there: the canvas with the
+// highest sort order first, and within a canvas the element that comes last in the hierarchy
+// (children are drawn over their parent, later siblings over earlier ones).
+#include <vector>
+
+#include "host/Math.h"
+#include "host/Object.h"
+
+namespace host {
+
+class Canvas : public Behaviour {
+public:
+    int sortOrder = 0;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // The object of the topmost element at `screenPoint`, or nothing.
+    static Object* Raycast(Vector2 screenPoint);
+    static bool IsOverElement(Vector2 screenPoint) { return Raycast(screenPoint) != nullptr; }
+
+    // Canvases enabled now, in the order they were enabled.
+    static std::vector<Canvas*> Enabled();
+};
+
+}  // namespace host

@@ -1,0 +1,86 @@
+#pragma once
+// The visitor's input as the frame sees it: touches, the primary pointer, keys and typed text.
+//
+// Two sides. The device side (TouchDown, MouseMove, KeyDown, Type...) is what the visitor does
+// between two frames; the player and the test helpers call it. Each change takes effect in the
+// input phase of the next frame step, which then answers the frame side (GetTouch, GetPointer,
+// GetKeyDown...) for the whole frame, and hands the pointers to the interface (PointerDispatch).
+// A press and its release given between the same two frames are seen in two frames in a row,
+// so no press is ever lost.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/Math.h"
+
+namespace host {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin lower left
+    Vector2 deltaPosition;  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// clang-format off
+enum class Key {
+    None, Backspace, Tab, Return, Escape, Space, Delete,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
+    LeftShift, RightShift, LeftControl, RightControl,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+};
+// clang-format on
+
+class Input {
+public:
+    // ---- This frame ----
+    // Touches in the order their fingers went down; a lifted finger shows once as Ended.
+    static const std::vector<Touch>& Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    static const Touch& GetTouch(int index) { return Touches().at(static_cast<size_t>(index)); }
+
+    // The primary pointer: the mouse's primary button, or the first touch while touches drive it.
+    static bool GetPointer();      // held
+    static bool GetPointerDown();  // went down this frame
+    static bool GetPointerUp();    // came up this frame
+    static Vector2 PointerPosition();
+
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    // Text typed this frame (UTF-8), for the focused input field.
+    static const std::string& TypedText();
+
+    // The first touch stands for the primary pointer, as on a phone.
+    static inline bool simulatePointerWithTouches = true;
+
+    // ---- Device side: takes effect in the next frame ----
+    static void TouchDown(int fingerId, Vector2 position);
+    static void TouchMove(int fingerId, Vector2 position);
+    static void TouchUp(int fingerId);
+    static void TouchCancel(int fingerId);
+    static void MouseMove(Vector2 position);
+    static void MouseDown();
+    static void MouseUp();
+    static void KeyDown(Key key);
+    static void KeyUp(Key key);
+    static void Type(std::string_view text);
+
+    // The mouse alone, this frame. It counts as a pointer of the interface once it was used.
+    static Vector2 MousePosition();
+    static bool GetMouse();
+    static bool GetMouseDown();
+    static bool GetMouseUp();
+    static bool MouseUsed();
+
+    // Runs the input phase: the frame side takes the device's changes, then the interface hears
+    // the pointers. The host calls it once a frame once anything was fed.
+    static void BeginFrame();
+    // Nothing held, nothing queued, as at start.
+    static void Reset();
+};
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// A layout size fitter: sizes its own rectangle to what its shown child rectangles need, from
+// its lower-left corner to their far edges. It fits when it is switched on (a list switches it
+// off and on to force a fresh layout) and whenever Fit is called.
+#include "host/Object.h"
+
+namespace host {
+
+class LayoutFitter : public Behaviour {
+public:
+    bool horizontalFit = false;
+    bool verticalFit = true;
+
+    void OnEnabled() override { Fit(); }
+    void Fit();
+};
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+// A picture widget: shows a sprite tinted by its colour. A destroyed sprite, or one whose
+// texture was destroyed, shows as none.
+#include "host/Graphic.h"
+#include "host/Sprite.h"
+
+namespace host {
+
+class Picture : public Graphic {
+public:
+    Ref<Sprite> sprite;
+    bool preserveAspect = false;
+
+    // The sprite the widget shows now, or nothing.
+    Sprite* ShownSprite() const { return sprite && sprite->IsShowable() ? sprite.Get() : nullptr; }
+};
+
+}  // namespace host

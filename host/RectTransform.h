@@ -1,0 +1,25 @@
+#pragma once
+// The rectangle of an interface element, in its parent element's space.
+// Screen space: pixels, origin at the lower-left corner of the screen, y up. An element's
+// rectangle has its lower-left corner at `anchoredPosition` from its parent rectangle's
+// lower-left corner and the size `sizeDelta`; the objects' scales (x and y) scale everything
+// below them, so an interface root scaled by 2 shows its elements twice as large.
+#include "host/Math.h"
+#include "host/Object.h"
+
+namespace host {
+
+class RectTransform : public Component {
+public:
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta;
+
+    // Where the element lies on the screen.
+    Rect ScreenRect() const;
+    // How many screen pixels one unit of this element's own space takes, per axis.
+    Vector2 ScreenScale() const;
+    // The nearest rectangle above this one, or nothing at the top of the interface.
+    RectTransform* ParentRect() const;
+};
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// A scroll view: dragging on it moves its content along the axes it scrolls, kept within the
+// view (the content's far edge never comes inside the view's, nor its near edge past it).
+// The drag notifications are virtual so that a view can hand them to enclosing behaviours.
+#include "host/Object.h"
+#include "host/PointerEvents.h"
+#include "host/RectTransform.h"
+
+namespace host {
+
+class ScrollView : public Behaviour,
+                   public PotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
+public:
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // the visible area; the view's own rectangle when unset
+    bool horizontal = true;
+    bool vertical = true;
+
+    bool IsDragging() const { return dragging; }
+    // The rectangle content is kept within.
+    RectTransform* ViewRect() const;
+
+    void OnInitializePotentialDrag(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+
+private:
+    Vector2 Clamped(Vector2 position) const;
+    bool dragging = false;
+    Vector2 pointerStart;
+    Vector2 contentStart;
+};
+
+}  // namespace host

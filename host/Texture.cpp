@@ -1,0 +1,39 @@
+#include "host/Texture.h"
+
+#include <memory>
+
+#include "host/AssetStore.h"
+#include "host/Image.h"
+
+namespace host {
+
+Texture::Texture(int w, int h)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
+
+Texture* Texture::Create(int width, int height) {
+    if (width < 1 || height < 1 || width > image::MAX_SIDE || height > image::MAX_SIDE) return nullptr;
+    return AssetStore<Texture>::Keep(std::unique_ptr<Texture>(new Texture(width, height)));
+}
+
+std::size_t Texture::LiveCount() {
+    return AssetStore<Texture>::Count();
+}
+
+bool Texture::LoadImage(std::span<const std::uint8_t> bytes, bool keepReadable, std::string* error) {
+    auto decoded = image::Decode(bytes, error);
+    if (!decoded) return false;
+    width = decoded->width;
+    height = decoded->height;
+    readable = keepReadable;
+    if (readable)
+        pixels = std::move(decoded->rgba);
+    else
+        pixels = {};
+    return true;
+}
+
+void Destroy(Texture* texture) {
+    AssetStore<Texture>::Free(texture);
+}
+
+}  // namespace host

@@ -1,0 +1,106 @@
+// The frame's view of touches, the primary pointer and keys, fed between frames.
+#include <gtest/gtest.h>
+
+#include "host/Input.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+using host::Input;
+using host::Key;
+using host::TouchPhase;
+
+class InputTest : public testsupport::HostTest {
+protected:
+    InputTest() { Input::Reset(); }
+    void Frame() { host->Step(1.0f / 60); }
+};
+
+TEST_F(InputTest, TouchGoesThroughItsPhasesOneFrameAtATime) {
+    Input::TouchDown(3, {100, 50});
+    EXPECT_EQ(Input::TouchCount(), 0) << "fed input waits for the next frame";
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{100, 50}));
+
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_TRUE(Input::GetPointer());
+    EXPECT_FALSE(Input::GetPointerDown());
+
+    Input::TouchMove(3, {130, 10});
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (host::Vector2{30, -40}));
+
+    Input::TouchUp(3);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_FALSE(Input::GetPointer());
+
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::GetPointerUp());
+}
+
+TEST_F(InputTest, APressReleasedBeforeTheNextFrameIsStillSeenInTwoFrames) {
+    Input::TouchDown(0, {10, 10});
+    Input::TouchUp(0);
+    Input::KeyDown(Key::Space);
+    Input::KeyUp(Key::Space);
+    Input::MouseDown();
+    Input::MouseUp();
+
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    EXPECT_TRUE(Input::GetMouseDown());
+
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_TRUE(Input::GetMouseUp());
+
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+}
+
+TEST_F(InputTest, FingersKeepTheOrderTheyWentDownInAndTheFirstDrivesThePointer) {
+    Input::TouchDown(7, {1, 1});
+    Frame();
+    Input::TouchDown(2, {5, 5});
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{1, 1}));
+
+    Input::simulatePointerWithTouches = false;
+    Input::MouseMove({400, 300});
+    Frame();
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{400, 300}));
+    EXPECT_FALSE(Input::GetPointer());
+    Input::simulatePointerWithTouches = true;
+}
+
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    Input::Type("Grüße");
+    Input::Type("!");
+    Frame();
+    EXPECT_EQ(Input::TypedText(), "Grüße!");
+    Frame();
+    EXPECT_EQ(Input::TypedText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Interface objects built the way a scene lays them out: a canvas over the screen and elements
+// with screen rectangles (lower-left corner and size, pixels, y up).
+#include <string>
+
+#include "host/Button.h"
+#include "host/Canvas.h"
+#include "host/Host.h"
+#include "host/InputField.h"
+#include "host/Picture.h"
+#include "host/RectTransform.h"
+#include "host/ScrollView.h"
+#include "host/Slider.h"
+#include "host/TextWidget.h"
+#include "host/Toggle.h"
+
+namespace testsupport {
+
+class InterfaceBuilder {
+public:
+    explicit InterfaceBuilder(host::Host& host, host::Rect screen = {0, 0, 1280, 720}, int sortOrder = 0);
+
+    host::Object* CanvasObject() const { return canvas; }
+
+    // An object under `parent` (the canvas when null) with a rectangle in the parent's space.
+    host::Object* Element(const std::string& name, host::Rect rect, host::Object* parent = nullptr);
+    // An element with a picture that takes hits, as panels, rows and buttons have.
+    host::Picture* Panel(const std::string& name, host::Rect rect, host::Object* parent = nullptr);
+    host::TextWidget* Text(const std::string& name, host::Rect rect, const std::string& text,
+                           host::Object* parent = nullptr);
+    host::Button* Button(const std::string& name, host::Rect rect, host::Object* parent = nullptr);
+    host::Toggle* Toggle(const std::string& name, host::Rect rect, host::Object* parent = nullptr,
+                         host::ToggleGroup* group = nullptr);
+    host::Slider* Slider(const std::string& name, host::Rect rect, host::Object* parent = nullptr);
+    // A field with a text widget child and a placeholder child.
+    host::InputField* InputField(const std::string& name, host::Rect rect, host::Object* parent = nullptr);
+    // A view with a content child of `contentSize` at the view's corner.
+    host::ScrollView* ScrollView(const std::string& name, host::Rect rect, host::Vector2 contentSize,
+                                 host::Object* parent = nullptr);
+
+private:
+    host::Host& host;
+    host::Object* canvas;
+};
+
+}  // namespace testsupport

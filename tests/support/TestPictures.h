@@ -1,0 +1,16 @@
+#pragma once
+// Pictures made in memory for tests: PNG and JPEG files of known size and colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A PNG of RGBA pixels, rows top to bottom.
+std::vector<uint8_t> WritePng(int width, int height, const std::vector<uint8_t>& rgba);
+// A JPEG of one colour; `components` is 3 for RGB or 1 for grey.
+std::vector<uint8_t> WriteJpeg(int width, int height, int components, std::vector<uint8_t> colour);
+// A PNG of one opaque colour, as the text a web answer carries.
+std::string PngFile(int width, int height, uint8_t red = 200, uint8_t green = 40, uint8_t blue = 40);
+
+}  // namespace testsupport
