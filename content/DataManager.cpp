@@ -2,10 +2,15 @@
 
 #include "content/Constants.h"
 #include "content/FileDataLoader.h"
+#include "content/WebDataLoader.h"
 #include "host/Host.h"
+#include "host/HttpClient.h"
 #include "host/Log.h"
 
 namespace {
+
+// Scaled frame time the start-up probe waits for the API before the offline catalogue is used.
+constexpr float PROBE_TIMEOUT = 5.0f;
 
 template <class T>
 std::shared_ptr<T> FirstWithId(const SharedList<T>& list, int id) {
@@ -44,15 +49,24 @@ host::Task DataManager::StartupTask() {
     if (loadingPanel) loadingPanel->SetActive(true);
     if (loadingSlider) loadingSlider->SetValue(0);
 
-    switch (dataSource) {
-        case DataSource::FileDataLoader:
-            dataLoader = std::make_unique<FileDataLoader>();
-            break;
-        case DataSource::WebDataLoader:
-        case DataSource::Auto:
-            host::log::Error("The web loader is not available in this build: loading the offline catalogue");
-            dataLoader = std::make_unique<FileDataLoader>();
-            break;
+    bool useWeb = dataSource == DataSource::WebDataLoader;
+    if (dataSource == DataSource::Auto) {
+        // The probe's body is never read; only whether an answer came, in time and without an error.
+        auto probe = host::HttpRequest::Create(host::HttpMethod::Get, apiUrl + "elements");
+        probe->Send();
+        float timer = 0;
+        while (!probe->IsDone() && timer <= PROBE_TIMEOUT) {
+            timer += host::Host::Current().DeltaTime();
+            co_await host::NextFrame();
+        }
+        useWeb = probe->IsDone() && !probe->IsNetworkError() && !probe->IsHttpError();
+        probe.reset();  // aborts a probe that is still waiting
+        if (!useWeb) host::log::Warning("Can't reach api server. Loading offline data..");
+    }
+    if (useWeb) {
+        dataLoader = std::make_unique<WebDataLoader>();
+    } else {
+        dataLoader = std::make_unique<FileDataLoader>();
     }
 
     host::log::Info("Data loading started..");

@@ -386,6 +386,15 @@ struct DBComment {
     }
 };
 
+// A comments answer of the web API.
+struct CommentsContainer {
+    std::vector<DBComment> messages;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(host::json::Field("messages", &CommentsContainer::messages));
+    }
+};
+
 struct Achievement {
     std::string name;  // kind word and id, e.g. "EXHIBIT_12"
     int points = 0;

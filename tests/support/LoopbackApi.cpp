@@ -243,6 +243,7 @@ void LoopbackApi::Start() {
         stopping = false;
     }
     server = std::make_unique<Server>(*this);
+    server->set_keep_alive_max_count(keepAliveMaxCount);
     port = server->bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("the loopback API found no free port");
     thread = std::thread([this] { server->listen_after_bind(); });

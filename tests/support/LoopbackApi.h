@@ -70,6 +70,9 @@ public:
     // Ends held-back answers and waits for the server's threads; safe to call twice.
     void Stop();
 
+    // Requests served on one connection before the server closes it; takes effect at Start.
+    void SetKeepAliveMaxCount(std::size_t count) { keepAliveMaxCount = count; }
+
     int Port() const { return port; }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<Server> server;
     std::thread thread;
     int port = 0;
+    std::size_t keepAliveMaxCount = 5;
 
     mutable std::mutex mutex;
     std::condition_variable stopSignal;

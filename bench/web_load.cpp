@@ -1,0 +1,162 @@
+// The catalogue over the web: the web loader's fourteen-list load against the loopback API with
+// 1000 records in every list, beside the same fourteen GETs sent one after another by a plain
+// libcurl easy handle on one connection. Prints the ratio of the two at the end.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/GeneratedCatalogue.h"
+#include "content/WebDataLoader.h"
+#include "host/Host.h"
+#include "host/Json.h"
+#include "tests/support/LoopbackApi.h"
+
+namespace {
+
+constexpr int PER_LIST = 1000;
+
+// The loopback API serving one list per path, as the server would.
+struct Api {
+    test::LoopbackApi api;
+    std::vector<std::string> urls;  // the fourteen list requests, in load order
+    size_t bytes = 0;
+
+    Api() {
+        auto tree = nlohmann::json::parse(host::json::Write(bench::Generate(PER_LIST)));
+        api.SetKeepAliveMaxCount(1000);
+        for (const auto& [key, list] : tree.items()) {
+            std::string path = key == "itemsSearch" ? "items-search" : key;
+            std::string body = "{\"" + key + "\":" + list.dump() + "}";
+            bytes += body.size();
+            api.Answer("GET", "/api/" + path, {.body = body});
+            urls.push_back(path);
+        }
+        api.Start();
+        for (auto& path : urls)
+            path = api.BaseUrl() + "api/" + path + "?lang=en" + std::string(WebDataLoader::LIMIT);
+    }
+};
+
+Api& Served() {
+    static Api api;
+    return api;
+}
+
+class Runner : public host::Behaviour {};
+
+// Steps the host until the load ends: as fast as the loop goes, or paced at 60 frames a second
+// the way the player steps.
+void LoadThroughTheLoader(benchmark::State& state, bool paced) {
+    auto& served = Served();
+    host::Host host;
+    auto* runner = host.CreateObject("store")->AddComponent<Runner>();
+    const LoadOptions options = {served.api.BaseUrl() + "api/", "en"};
+    const auto frame = std::chrono::microseconds(16667);
+    long long frames = 0;
+    for (auto _ : state) {
+        WebDataLoader loader;
+        runner->StartTask(loader.LoadAllData(options, {}));
+        auto next = std::chrono::steady_clock::now();
+        while (runner->RunningTaskCount() > 0) {
+            host.Step(1.0f / 60);
+            ++frames;
+            if (paced) std::this_thread::sleep_until(next += frame);
+        }
+        if (loader.GetItemSearches()->size() != PER_LIST || loader.GetElementsData()->size() != PER_LIST) {
+            state.SkipWithError("the load did not fill every list");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * served.bytes));
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+void WebLoader(benchmark::State& state) {
+    LoadThroughTheLoader(state, false);
+}
+void WebLoaderAt60Fps(benchmark::State& state) {
+    LoadThroughTheLoader(state, true);
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// The same GETs on one easy handle, which keeps its connection; `read` also maps each answer.
+void PlainCurl(benchmark::State& state, bool read) {
+    auto& served = Served();
+    CURL* easy = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    for (auto _ : state) {
+        for (const auto& url : served.urls) {
+            body.clear();
+            curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+            if (curl_easy_perform(easy) != CURLE_OK) {
+                state.SkipWithError("a plain GET failed");
+                break;
+            }
+            if (read) {
+                RAWDBDataContainer envelope;
+                benchmark::DoNotOptimize(host::json::Read(body, envelope));
+            }
+        }
+    }
+    curl_easy_cleanup(easy);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * served.bytes));
+}
+
+void PlainCurlLoop(benchmark::State& state) {
+    PlainCurl(state, false);
+}
+void PlainCurlLoopAndRead(benchmark::State& state) {
+    PlainCurl(state, true);
+}
+
+BENCHMARK(WebLoader)->Unit(benchmark::kMillisecond);
+BENCHMARK(WebLoaderAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PlainCurlLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCurlLoopAndRead)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's mean real time for the ratios printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* name, const char* over) const {
+        auto a = times.find(name), b = times.find(over);
+        if (a != times.end() && b != times.end() && b->second > 0)
+            std::printf("%s / %s = %.2f\n", name, over, a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("WebLoader", "PlainCurlLoop");
+    reporter.PrintRatio("WebLoader", "PlainCurlLoopAndRead");
+    reporter.PrintRatio("WebLoaderAt60Fps", "PlainCurlLoop");
+    benchmark::Shutdown();
+    return 0;
+}
