@@ -7,15 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
+#include "content/ProfileController.h"
 #include "host/Host.h"
 #include "host/Log.h"
+#include "host/ShareSheet.h"
 #include "host/Slider.h"
+#include "host/SocialLogin.h"
 
 namespace {
 
@@ -23,7 +28,13 @@ struct Options {
     std::filesystem::path package = MUSEUM_PACKAGE_DIR;
     std::string dataSource = "file";
     std::string server;
+    std::string signInEmail;
+    std::string socialLogin = "cancel";
 };
+
+// Secrets come from the environment, never from the command line, where any process can read them.
+constexpr const char* PASSWORD_VARIABLE = "MUSEUM_PASSWORD";
+constexpr const char* SOCIAL_TOKEN_VARIABLE = "MUSEUM_SOCIAL_TOKEN";
 
 std::filesystem::path SettingsFolder() {
     if (const char* dir = std::getenv("MUSEUM_SETTINGS_DIR"); dir && *dir) return dir;
@@ -40,7 +51,8 @@ DataManager::DataSource ParseSource(const std::string& word) {
     return DataManager::DataSource::FileDataLoader;
 }
 
-// What the first scene sets up for the content store: the store with its loading panel and bar.
+// What the first scene sets up: the content store with its loading panel and bar, and the
+// account controller.
 DataManager* BuildFirstScene(host::Host& host, DataManager::DataSource source) {
     auto* storeObject = host.CreateObject("DataManager", nullptr, false);
     auto* panel = host.CreateObject("LoadingPanel", nullptr, false);
@@ -51,7 +63,28 @@ DataManager* BuildFirstScene(host::Host& host, DataManager::DataSource source) {
     store->loadingPanel = panel;
     store->loadingSlider = slider;
     storeObject->SetActive(true);
+    host.CreateObject("ProfileController")->AddComponent<ProfileController>();
     return store;
+}
+
+// A failure message may span lines (the server's message, then one error per field).
+std::string OneLine(const std::string& message) {
+    std::string line, piece;
+    auto flush = [&] {
+        if (piece.empty()) return;
+        if (!line.empty()) line += "; ";
+        line += piece;
+        piece.clear();
+    };
+    for (char c : message) {
+        if (c == '\n' || c == '\r') {
+            flush();
+        } else {
+            piece += c;
+        }
+    }
+    flush();
+    return line;
 }
 
 void DrawProgress(float fraction) {
@@ -71,6 +104,11 @@ int main(int argc, char** argv) {
     app.add_option("--data-source", options.dataSource, "where the catalogue comes from")
         ->check(CLI::IsMember({"file", "web", "auto"}));
     app.add_option("--server", options.server, "server base URL (http or https)");
+    app.add_option("--sign-in", options.signInEmail,
+                   "sign in with this e-mail address after loading (password from MUSEUM_PASSWORD)");
+    app.add_option("--social-login", options.socialLogin,
+                   "what the social login dialog answers (token from MUSEUM_SOCIAL_TOKEN)")
+        ->check(CLI::IsMember({"token", "cancel", "error"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -87,6 +125,33 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    auto secret = [&](const char* option, const char* variable) -> std::optional<std::string> {
+        if (const char* value = std::getenv(variable)) return value;
+        std::cerr << "museum: " << option << " needs the environment variable " << variable << "\n\n"
+                  << app.help();
+        return std::nullopt;
+    };
+    std::string password;
+    if (!options.signInEmail.empty()) {
+        auto value = secret("--sign-in", PASSWORD_VARIABLE);
+        if (!value) return 2;
+        password = std::move(*value);
+    }
+    if (options.socialLogin == "token") {
+        auto token = secret("--social-login token", SOCIAL_TOKEN_VARIABLE);
+        if (!token) return 2;
+        host::SocialLogin::AnswerToken(std::move(*token));
+    } else if (options.socialLogin == "error") {
+        host::SocialLogin::AnswerError("The login dialog failed");
+    } else {
+        host::SocialLogin::AnswerCancel();
+    }
+    host::ShareSheet::SetListener([](const host::ShareRequest& request) {
+        std::printf("shared: %s (subject \"%s\", chooser \"%s\")\n", request.text.c_str(),
+                    request.subject.c_str(), request.chooserTitle.c_str());
+        std::fflush(stdout);
+    });
+
     host::HostSettings settings;
     settings.packageDir = options.package;
     settings.settingsDir = SettingsFolder();
@@ -99,13 +164,19 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frame = std::chrono::microseconds(16667);
-    while (!DataManager::loadFinished) {
-        auto now = Clock::now();
-        host.Step(std::chrono::duration<float>(now - last).count());
-        last = now;
-        if (terminal && bar) DrawProgress(bar->Value());
-        std::this_thread::sleep_until(now + frame);
-    }
+    auto runUntil = [&](const std::function<bool()>& done, const std::function<void()>& eachFrame) {
+        while (!done()) {
+            auto now = Clock::now();
+            host.Step(std::chrono::duration<float>(now - last).count());
+            last = now;
+            if (eachFrame) eachFrame();
+            std::this_thread::sleep_until(now + frame);
+        }
+    };
+    runUntil([] { return DataManager::loadFinished; },
+             [&] {
+                 if (terminal && bar) DrawProgress(bar->Value());
+             });
     if (terminal) {
         DrawProgress(1);
         std::printf("\n");
@@ -128,5 +199,28 @@ int main(int argc, char** argv) {
     line("profiles", loader->GetProfiles()->size());
     line("quizzes", loader->GetQuizes()->size());
     line("itemsSearch", loader->GetItemSearches()->size());
-    return 0;
+    std::fflush(stdout);
+
+    if (options.signInEmail.empty()) return 0;
+    ProfileController* profile = ProfileController::instance.Get();
+    if (!profile) return 1;
+    bool answered = false, signedIn = false;
+    std::string failure;
+    profile->LogInMail(
+        options.signInEmail, std::move(password),
+        [&] {
+            answered = true;
+            signedIn = true;
+        },
+        [&](int64_t, const std::string& message) {
+            answered = true;
+            failure = message;
+        });
+    runUntil([&] { return answered; }, nullptr);
+    if (signedIn) {
+        std::printf("signed in as %s\n", profile->GetProfileName().c_str());
+        return 0;
+    }
+    std::printf("sign-in failed: %s\n", OneLine(failure).c_str());
+    return 1;
 }
