@@ -71,7 +71,10 @@ host::Task DataManager::StartupTask() {
     }
 
     host::log::Info("Data loading started..");
-    co_await dataLoader->LoadAllData(MakeLoadOptions(), [this](float progress) { LoadProgress(progress); });
+    // Made before it is awaited: g++ 12 mishandles temporaries inside a co_await expression.
+    host::Task load =
+        dataLoader->LoadAllData(MakeLoadOptions(), [this](float progress) { LoadProgress(progress); });
+    co_await load;
 
     loadFinished = true;
     host::log::Info("Data loading finished");
@@ -180,23 +183,35 @@ IDataLoader* DataManager::LoaderFor(const char* operation) {
 }
 
 host::Task DataManager::DownloadArticle(int articleId, ArticleCallback success, FailureCallback failure) {
-    if (auto* l = LoaderFor("DownloadArticle"))
-        co_await l->DownloadArticle(MakeLoadOptions(), articleId, std::move(success), std::move(failure));
+    if (auto* l = LoaderFor("DownloadArticle")) {
+        host::Task forwarded =
+            l->DownloadArticle(MakeLoadOptions(), articleId, std::move(success), std::move(failure));
+        co_await forwarded;
+    }
 }
 
 host::Task DataManager::DownloadComments(int exhibitId, CommentsCallback success, FailureCallback failure) {
-    if (auto* l = LoaderFor("DownloadComments"))
-        co_await l->DownloadComments(MakeLoadOptions(), exhibitId, std::move(success), std::move(failure));
+    if (auto* l = LoaderFor("DownloadComments")) {
+        host::Task forwarded =
+            l->DownloadComments(MakeLoadOptions(), exhibitId, std::move(success), std::move(failure));
+        co_await forwarded;
+    }
 }
 
 host::Task DataManager::AddComment(std::string token, std::string commentText, int exhibitId) {
-    if (auto* l = LoaderFor("AddComment"))
-        co_await l->AddComment(MakeLoadOptions(), std::move(token), std::move(commentText), exhibitId);
+    if (auto* l = LoaderFor("AddComment")) {
+        host::Task forwarded =
+            l->AddComment(MakeLoadOptions(), std::move(token), std::move(commentText), exhibitId);
+        co_await forwarded;
+    }
 }
 
 host::Task DataManager::DownloadCoordinates(PositionsCallback success, FailureCallback failure) {
-    if (auto* l = LoaderFor("DownloadCoordinates"))
-        co_await l->DownloadCoordinates(MakeLoadOptions(), std::move(success), std::move(failure));
+    if (auto* l = LoaderFor("DownloadCoordinates")) {
+        host::Task forwarded =
+            l->DownloadCoordinates(MakeLoadOptions(), std::move(success), std::move(failure));
+        co_await forwarded;
+    }
 }
 
 void DataManager::StartPost(host::Task task) {
