@@ -16,4 +16,6 @@ float Slider::NormalizedValue() const {
     return maxValue == minValue ? 0.0f : (value - minValue) / (maxValue - minValue);
 }
 
+HOST_COMPONENT(Slider);
+
 }  // namespace host

@@ -1,8 +1,11 @@
 #pragma once
 // A slider widget: a value between a minimum and a maximum.
 #include <functional>
+#include <tuple>
 #include <vector>
 
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 
 namespace host {
@@ -19,6 +22,13 @@ public:
     float NormalizedValue() const;
 
     std::vector<std::function<void(float)>> onValueChanged;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("minValue", &Slider::minValue),
+                               json::Field("maxValue", &Slider::maxValue),
+                               json::Field("value", &Slider::value));
+    }
+    static constexpr auto Operations() { return std::make_tuple(Operation("SetValue", &Slider::SetValue)); }
 
 private:
     float value = 0;
