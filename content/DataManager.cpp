@@ -2,6 +2,7 @@
 
 #include "content/Constants.h"
 #include "content/FileDataLoader.h"
+#include "host/ComponentRegistry.h"
 #include "host/Host.h"
 #include "host/Log.h"
 
@@ -191,3 +192,5 @@ void DataManager::ResetClassState() {
     loadFinished = false;
     copies.reset();
 }
+
+HOST_COMPONENT(DataManager);
