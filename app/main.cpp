@@ -15,7 +15,9 @@
 #include "content/DataManager.h"
 #include "host/Host.h"
 #include "host/Log.h"
+#include "host/SceneManager.h"
 #include "host/Slider.h"
+#include "host/TreePrinter.h"
 
 namespace {
 
@@ -23,7 +25,11 @@ struct Options {
     std::filesystem::path package = MUSEUM_PACKAGE_DIR;
     std::string dataSource = "file";
     std::string server;
+    bool printTree = false;
 };
+
+// The package scene --print-tree loads until the first scene is scene data.
+constexpr const char* TREE_SCENE = "TestLobby";
 
 std::filesystem::path SettingsFolder() {
     if (const char* dir = std::getenv("MUSEUM_SETTINGS_DIR"); dir && *dir) return dir;
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-source", options.dataSource, "where the catalogue comes from")
         ->check(CLI::IsMember({"file", "web", "auto"}));
     app.add_option("--server", options.server, "server base URL (http or https)");
+    app.add_flag("--print-tree", options.printTree, "load a scene of the package and print its object tree");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -125,5 +132,21 @@ int main(int argc, char** argv) {
     line("profiles", loader->GetProfiles()->size());
     line("quizzes", loader->GetQuizes()->size());
     line("itemsSearch", loader->GetItemSearches()->size());
+    if (!options.printTree) return 0;
+
+    auto load = host::SceneManager::LoadSceneAsync(TREE_SCENE);
+    last = Clock::now();
+    while (!load->IsDone()) {
+        auto now = Clock::now();
+        host.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        std::this_thread::sleep_until(now + frame);
+    }
+    if (load->Failed()) {
+        std::fprintf(stderr, "museum: %s\n", load->Error().c_str());
+        return 1;
+    }
+    host.Step(std::chrono::duration<float>(frame).count());  // the scene's first frame
+    std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
     return 0;
 }
