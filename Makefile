@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libcurl4-openssl-dev li
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 VISIT ?=
 
-.PHONY: deps test run bench build-test build-release clean
+.PHONY: deps test run bench bundles build-test build-release clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -29,6 +29,12 @@ build-release: deps
 
 run: build-release
 	./build/release/museum --package assets $(VISIT)
+
+# Rebuilds the package's bundles and their manifest from assets/src/bundles.
+bundles: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DMUSEUM_TESTS=OFF > /dev/null
+	cmake --build build/release -j $(JOBS) --target bundler
+	./build/release/bundler assets/src/bundles assets/Android
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DMUSEUM_TESTS=ON > /dev/null

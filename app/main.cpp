@@ -18,9 +18,11 @@
 #include "content/ProfileController.h"
 #include "host/Host.h"
 #include "host/Log.h"
+#include "host/SceneManager.h"
 #include "host/ShareSheet.h"
 #include "host/Slider.h"
 #include "host/SocialLogin.h"
+#include "host/TreePrinter.h"
 
 namespace {
 
@@ -30,11 +32,15 @@ struct Options {
     std::string server;
     std::string signInEmail;
     std::string socialLogin = "cancel";
+    bool printTree = false;
 };
 
 // Secrets come from the environment, never from the command line, where any process can read them.
 constexpr const char* PASSWORD_VARIABLE = "MUSEUM_PASSWORD";
 constexpr const char* SOCIAL_TOKEN_VARIABLE = "MUSEUM_SOCIAL_TOKEN";
+
+// The package scene --print-tree loads until the first scene is scene data.
+constexpr const char* TREE_SCENE = "TestLobby";
 
 std::filesystem::path SettingsFolder() {
     if (const char* dir = std::getenv("MUSEUM_SETTINGS_DIR"); dir && *dir) return dir;
@@ -109,6 +115,7 @@ int main(int argc, char** argv) {
     app.add_option("--social-login", options.socialLogin,
                    "what the social login dialog answers (token from MUSEUM_SOCIAL_TOKEN)")
         ->check(CLI::IsMember({"token", "cancel", "error"}));
+    app.add_flag("--print-tree", options.printTree, "load a scene of the package and print its object tree");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -201,26 +208,41 @@ int main(int argc, char** argv) {
     line("itemsSearch", loader->GetItemSearches()->size());
     std::fflush(stdout);
 
-    if (options.signInEmail.empty()) return 0;
-    ProfileController* profile = ProfileController::instance.Get();
-    if (!profile) return 1;
-    bool answered = false, signedIn = false;
-    std::string failure;
-    profile->LogInMail(
-        options.signInEmail, std::move(password),
-        [&] {
-            answered = true;
-            signedIn = true;
-        },
-        [&](int64_t, const std::string& message) {
-            answered = true;
-            failure = message;
-        });
-    runUntil([&] { return answered; }, nullptr);
-    if (signedIn) {
-        std::printf("signed in as %s\n", profile->GetProfileName().c_str());
-        return 0;
+    int result = 0;
+    if (!options.signInEmail.empty()) {
+        ProfileController* profile = ProfileController::instance.Get();
+        if (!profile) return 1;
+        bool answered = false, signedIn = false;
+        std::string failure;
+        profile->LogInMail(
+            options.signInEmail, std::move(password),
+            [&] {
+                answered = true;
+                signedIn = true;
+            },
+            [&](int64_t, const std::string& message) {
+                answered = true;
+                failure = message;
+            });
+        runUntil([&] { return answered; }, nullptr);
+        if (signedIn) {
+            std::printf("signed in as %s\n", profile->GetProfileName().c_str());
+        } else {
+            std::printf("sign-in failed: %s\n", OneLine(failure).c_str());
+            result = 1;
+        }
+        std::fflush(stdout);
     }
-    std::printf("sign-in failed: %s\n", OneLine(failure).c_str());
-    return 1;
+
+    if (options.printTree) {
+        auto load = host::SceneManager::LoadSceneAsync(TREE_SCENE);
+        runUntil([&] { return load->IsDone(); }, nullptr);
+        if (load->Failed()) {
+            std::fprintf(stderr, "museum: %s\n", load->Error().c_str());
+            return 1;
+        }
+        host.Step(std::chrono::duration<float>(frame).count());  // the scene's first frame
+        std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
+    }
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "content/Constants.h"
 #include "content/FileDataLoader.h"
 #include "content/WebDataLoader.h"
+#include "host/ComponentRegistry.h"
 #include "host/Host.h"
 #include "host/HttpClient.h"
 #include "host/Log.h"
@@ -264,3 +265,5 @@ void DataManager::ResetClassState() {
     loadFinished = false;
     copies.reset();
 }
+
+HOST_COMPONENT(DataManager);

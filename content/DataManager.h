@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "content/IDataLoader.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/Slider.h"
 
@@ -20,6 +22,12 @@ public:
     DataSource dataSource = DataSource::FileDataLoader;
     host::Ref<host::Object> loadingPanel;
     host::Ref<host::Slider> loadingSlider;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(host::json::Field("dataSource", &DataManager::dataSource),
+                               host::json::Field("loadingPanel", &DataManager::loadingPanel),
+                               host::json::Field("loadingSlider", &DataManager::loadingSlider));
+    }
 
     const std::string& ApiUrl() const { return apiUrl; }
 

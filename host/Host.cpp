@@ -34,6 +34,16 @@ void CollectPreOrder(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
     for (Object* c : o.Children()) CollectPreOrder(*c, out);
 }
+
+// A hook may add hooks (a subsystem's first use inside a pump hooks it in): each runs from a copy,
+// and those added during the pass wait for the next one.
+void RunHooks(const std::vector<Host::Hook>& hooks) {
+    size_t count = hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        Host::Hook hook = hooks[i];
+        Guarded(hook);
+    }
+}
 }  // namespace
 
 Host::WalkGuard::~WalkGuard() {
@@ -57,10 +67,13 @@ Host::~Host() {
         WalkGuard guard(*this);
         for (Object* o : activeScene->Roots()) Destroy(o);
         for (Object* o : persistentScene.Roots()) Destroy(o);
+        for (auto& s : holdingScenes)
+            for (Object* o : s->Roots()) Destroy(o);
     }
     FlushDestroyed();
     pendingStarts.clear();
     activeScene.reset();
+    holdingScenes.clear();
     retiredScenes.clear();
     current = nullptr;
 }
@@ -84,7 +97,7 @@ void Host::Step(float dt) {
     time += deltaTime;
     unscaledTime += dt;
 
-    for (auto& hook : inputHooks) Guarded(hook);
+    RunHooks(inputHooks);
 
     RunPendingStarts();
 
@@ -97,7 +110,7 @@ void Host::Step(float dt) {
             for (Behaviour* b : ActiveBehaviours())
                 if (b->IsAlive() && b->started && b->IsActiveAndEnabled())
                     Guarded([b] { b->OnPhysicsStep(); });
-            for (auto& hook : physicsHooks) Guarded(hook);
+            RunHooks(physicsHooks);
         }
         inPhysics = false;
     }
@@ -110,13 +123,13 @@ void Host::Step(float dt) {
             if (b->IsAlive() && b->started && b->IsActiveAndEnabled()) Guarded([b] { b->OnEveryFrame(); });
     }
 
-    for (auto& pump : pumps) Guarded(pump);
+    RunHooks(pumps);
 
     ResumeReady(false);
 
     {
         WalkGuard guard(*this);
-        for (auto& hook : lateHooks) Guarded(hook);
+        RunHooks(lateHooks);
     }
 
     ResumeReady(true);
@@ -144,26 +157,80 @@ Object* Host::CreateObject(std::string name, Object* parent, bool active) {
     return object;
 }
 
+Object* Host::CreateObjectIn(Scene& scene, std::string name, bool active) {
+    std::unique_ptr<Object> owned(new Object(*this, std::move(name)));
+    Object* object = owned.get();
+    object->activeSelf = active;
+    object->scene = &scene;
+    scene.roots.push_back(std::move(owned));
+    if (active && scene.live) Activate(*object);
+    return object;
+}
+
 void Host::KeepAcrossScenes(Object& object) {
     if (object.parent) {
         log::Warning("Only root objects can be kept across scene switches: " + object.name);
         return;
     }
-    if (object.scene == &persistentScene) return;
+    MoveToScene(object, persistentScene);
+}
+
+void Host::MoveToScene(Object& object, Scene& target) {
+    if (object.parent || object.scene == &target || !object.IsAlive()) return;
     auto& roots = object.scene->roots;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &object; });
     if (it == roots.end()) return;
-    persistentScene.roots.push_back(std::move(*it));
+    target.roots.push_back(std::move(*it));
     roots.erase(it);
-    object.VisitSubtree([this](Object& o) { o.scene = &persistentScene; });
+    object.VisitSubtree([&target](Object& o) { o.scene = &target; });
+    bool shown = object.activeSelf && target.live;
+    if (shown && !object.activeInHierarchy)
+        Activate(object);
+    else if (!shown && object.activeInHierarchy)
+        Deactivate(object);
 }
 
-Scene& Host::ReplaceActiveScene(std::string name) {
-    WalkGuard guard(*this);
-    for (Object* o : activeScene->Roots()) Destroy(o);
-    retiredScenes.push_back(std::move(activeScene));
-    activeScene = std::make_unique<Scene>(std::move(name));
+Scene& Host::ReplaceActiveScene(std::string name, std::string path) {
+    {
+        WalkGuard guard(*this);
+        for (Object* o : activeScene->Roots()) Destroy(o);
+        retiredScenes.push_back(std::move(activeScene));
+        activeScene = std::make_unique<Scene>(std::move(name));
+        activeScene->path = std::move(path);
+    }
+    // The old objects' disabled and destroyed hooks have run unless a walk is still going on.
     return *activeScene;
+}
+
+Scene& Host::CreateHoldingScene(std::string name) {
+    holdingScenes.push_back(std::make_unique<Scene>(std::move(name), false));
+    return *holdingScenes.back();
+}
+
+void Host::DropHoldingScene(Scene& scene) {
+    auto it =
+        std::find_if(holdingScenes.begin(), holdingScenes.end(), [&](auto& p) { return p.get() == &scene; });
+    if (it == holdingScenes.end()) return;
+    WalkGuard guard(*this);
+    for (Object* o : scene.Roots()) Destroy(o);
+    retiredScenes.push_back(std::move(*it));
+    holdingScenes.erase(it);
+}
+
+Object* Host::FindWithTag(std::string_view tag) {
+    Object* found = nullptr;
+    VisitObjects([&](Object& o) {
+        if (!found && o.activeInHierarchy && o.tag == tag) found = &o;
+    });
+    return found;
+}
+
+std::vector<Object*> Host::FindObjectsWithTag(std::string_view tag) {
+    std::vector<Object*> out;
+    VisitObjects([&](Object& o) {
+        if (o.activeInHierarchy && o.tag == tag) out.push_back(&o);
+    });
+    return out;
 }
 
 void Host::VisitObjects(const std::function<void(Object&)>& visit) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Object.h"
@@ -75,14 +76,46 @@ public:
 
     // Objects. A new object is shown and goes into the active scene unless given a parent.
     Object* CreateObject(std::string name, Object* parent = nullptr, bool active = true);
+    // A new root object of `scene`; it comes to life only when the scene is live.
+    Object* CreateObjectIn(Scene& scene, std::string name, bool active = true);
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return persistentScene; }
     // Moves a root object into the persistent scene, so scene switches keep it.
     void KeepAcrossScenes(Object& object);
-    // Replaces the active scene by an empty one of that name; the old one's objects are destroyed.
-    Scene& ReplaceActiveScene(std::string name);
+    // Moves a root object into another scene; it comes to life or goes quiet as that scene is live.
+    void MoveToScene(Object& root, Scene& target);
+    // Replaces the active scene by an empty one of that name. The old one's objects are gone for
+    // everyone at once; their disabled and destroyed hooks run when no walk is going on (before
+    // this returns, when called outside the frame's walks and tasks).
+    Scene& ReplaceActiveScene(std::string name, std::string path = {});
+    // A scene for templates, owned by the host until dropped; dropping destroys its objects.
+    Scene& CreateHoldingScene(std::string name);
+    void DropHoldingScene(Scene& scene);
     // Every living object of the loaded scenes, persistent scene first, depth first.
     void VisitObjects(const std::function<void(Object&)>& visit);
+
+    // Finds over the loaded scenes, in the order of VisitObjects.
+    // By tag: shown objects only.
+    Object* FindWithTag(std::string_view tag);
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag);
+    // By component type: components of shown objects only, unless asked.
+    template <class T>
+    T* FindObjectOfType(bool includeHidden = false) {
+        T* found = nullptr;
+        VisitObjects([&](Object& o) {
+            if (!found && (includeHidden || o.ActiveInHierarchy())) found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeHidden = false) {
+        std::vector<T*> out;
+        VisitObjects([&](Object& o) {
+            if (!includeHidden && !o.ActiveInHierarchy()) return;
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
 
     // Subsystems of the host hook into the frame here.
     using Hook = std::function<void()>;
@@ -135,8 +168,9 @@ private:
     void DestroyTaskFrames(TaskRoot& task);
 
     HostSettings settings;
-    Scene persistentScene{"DontDestroyOnLoad"};
+    Scene persistentScene{"Persistent"};
     std::unique_ptr<Scene> activeScene;
+    std::vector<std::unique_ptr<Scene>> holdingScenes;
     std::vector<std::unique_ptr<Scene>> retiredScenes;
 
     std::vector<Hook> inputHooks, physicsHooks, pumps, lateHooks, shutdownHooks;

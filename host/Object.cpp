@@ -108,7 +108,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 void Object::SetActive(bool on) {
     if (activeSelf == on || !IsAlive()) return;
     activeSelf = on;
-    bool parentShown = parent ? parent->activeInHierarchy : true;
+    bool parentShown = parent ? parent->activeInHierarchy : scene->live;
     if (on && parentShown && !activeInHierarchy)
         host->Activate(*this);
     else if (!on && activeInHierarchy)
@@ -139,7 +139,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
     }
-    bool shown = activeSelf && (parent ? parent->activeInHierarchy : true);
+    bool shown = activeSelf && (parent ? parent->activeInHierarchy : scene->live);
     if (shown && !activeInHierarchy)
         host->Activate(*this);
     else if (!shown && activeInHierarchy)

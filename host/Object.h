@@ -209,17 +209,23 @@ private:
 };
 
 // A set of root objects. The host always has the persistent scene (objects that survive scene
-// switches) and one active scene.
+// switches) and one active scene. Holding scenes keep templates: their objects are never shown,
+// never walked by the frame loop and never found.
 class Scene {
 public:
-    explicit Scene(std::string name) : name(std::move(name)) {}
+    explicit Scene(std::string name, bool live = true) : name(std::move(name)), live(live) {}
     const std::string& Name() const { return name; }
+    // Where the scene was read from: a package scene file or a scene path inside a bundle.
+    const std::string& Path() const { return path; }
+    bool IsLive() const { return live; }
     std::vector<Object*> Roots() const;
 
 private:
     friend class Host;
     friend class Object;
     std::string name;
+    std::string path;
+    bool live = true;
     std::vector<std::unique_ptr<Object>> roots;
 };
 

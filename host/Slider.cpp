@@ -44,4 +44,6 @@ void Slider::OnDrag(PointerEvent& event) {
     SetFromPointer(event);
 }
 
+HOST_COMPONENT(Slider);
+
 }  // namespace host

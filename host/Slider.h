@@ -2,8 +2,11 @@
 // A slider widget: a value between a minimum and a maximum, set from code or by pressing and
 // dragging along it (left end minimum, right end maximum, over its rectangle).
 #include <functional>
+#include <tuple>
 #include <vector>
 
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
 
@@ -27,6 +30,13 @@ public:
 
     void OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("minValue", &Slider::minValue),
+                               json::Field("maxValue", &Slider::maxValue),
+                               json::Field("value", &Slider::value));
+    }
+    static constexpr auto Operations() { return std::make_tuple(Operation("SetValue", &Slider::SetValue)); }
 
 private:
     float Clamp(float v) const;

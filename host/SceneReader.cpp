@@ -1,0 +1,224 @@
+#include "host/SceneReader.h"
+
+#include <map>
+
+#include "host/ComponentRegistry.h"
+#include "host/Host.h"
+#include "host/Json.h"
+#include "host/Layers.h"
+#include "host/Log.h"
+#include "host/SceneFields.h"
+
+namespace host {
+namespace {
+
+class FileReader : public scene::ReadContext {
+public:
+    FileReader(const AssetScope& scope, const std::string& file) : scope(scope), file(file) {}
+
+    Identity* FindId(std::string_view id) override {
+        auto found = ids.find(std::string(id));
+        return found == ids.end() ? nullptr : found->second;
+    }
+    Object* FindTemplate(std::string_view name) override {
+        return scope.findTemplate ? scope.findTemplate(name) : nullptr;
+    }
+    std::shared_ptr<Asset> FindAsset(std::string_view type, std::string_view name) override {
+        return scope.findAsset ? scope.findAsset(type, name) : nullptr;
+    }
+    void Report(const std::string& text) override { log::Warning(file + ": " + where + text); }
+
+    // First pass: objects and components, ids noted, fields kept for the second pass.
+    Object* Build(const nlohmann::json& data, Scene* rootScene, Object* parent) {
+        if (!data.is_object()) {
+            where.clear();
+            Warn("an object must be a JSON object: " + scene::detail::Describe(data));
+            return nullptr;
+        }
+        std::string name;
+        if (auto n = data.find("name"); n != data.end() && n->is_string()) name = n->get<std::string>();
+        where = "\"" + name + "\": ";
+        bool active = true;
+        if (auto a = data.find("active"); a != data.end() && !scene::detail::ReadBool(*a, active))
+            Warn("\"active\" must be true or false");
+
+        Host& host = Host::Current();
+        Object* object =
+            parent ? host.CreateObject(name, parent, active) : host.CreateObjectIn(*rootScene, name, active);
+        NoteId(data, object);
+
+        if (auto t = data.find("tag"); t != data.end()) {
+            if (t->is_string())
+                object->tag = t->get<std::string>();
+            else
+                Warn("\"tag\" must be a text");
+        }
+        if (auto l = data.find("layer"); l != data.end()) ReadLayer(*l, *object);
+        auto& transform = object->GetTransform();
+        if (auto p = data.find("position");
+            p != data.end() && !json::detail::ReadVector3(*p, transform.localPosition))
+            Warn("\"position\" must be {\"x\", \"y\", \"z\"}");
+        if (auto r = data.find("rotation");
+            r != data.end() && !scene::detail::ReadQuaternion(*r, transform.localRotation))
+            Warn("\"rotation\" must be Euler degrees {\"x\", \"y\", \"z\"}");
+        if (auto s = data.find("scale");
+            s != data.end() && !json::detail::ReadVector3(*s, transform.localScale))
+            Warn("\"scale\" must be {\"x\", \"y\", \"z\"}");
+
+        // The pending fields point into `data`: walk the tree itself, never a copy of it.
+        if (auto cs = data.find("components"); cs != data.end()) {
+            if (!cs->is_array()) Warn("\"components\" must be a list");
+            if (cs->is_array())
+                for (const auto& c : *cs) {
+                    where = "\"" + name + "\": ";
+                    AddComponent(c, *object);
+                }
+        }
+        if (auto children = data.find("children"); children != data.end()) {
+            if (!children->is_array()) Warn("\"children\" must be a list");
+            if (children->is_array())
+                for (const auto& child : *children) Build(child, nullptr, object);
+        }
+        return object;
+    }
+
+    // Second pass: every id exists now.
+    void ReadFields() {
+        for (auto& pending : fields) {
+            where = "\"" + pending.component->GetObject().name + "\" " + pending.type->name + ": ";
+            pending.type->readFields(*pending.component, *pending.data, *this);
+        }
+    }
+
+private:
+    struct PendingFields {
+        Component* component;
+        const ComponentType* type;
+        const nlohmann::json* data;
+    };
+
+    void NoteId(const nlohmann::json& data, Identity* entity) {
+        auto id = data.find("id");
+        if (id == data.end()) return;
+        if (!id->is_string() || id->get_ref<const std::string&>().empty()) {
+            Warn("\"id\" must be a text");
+            return;
+        }
+        if (!ids.emplace(id->get<std::string>(), entity).second)
+            Warn("the id \"" + id->get<std::string>() + "\" is taken");
+    }
+
+    void ReadLayer(const nlohmann::json& value, Object& object) {
+        int layer = -1;
+        if (value.is_string())
+            layer = Layers::NameToLayer(value.get<std::string>());
+        else if (!json::detail::ReadInt(value, layer) || layer >= Layers::COUNT)
+            layer = -1;
+        if (layer < 0) {
+            Warn("no layer " + scene::detail::Describe(value));
+            return;
+        }
+        object.layer = layer;
+    }
+
+    void AddComponent(const nlohmann::json& data, Object& object) {
+        if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+            Warn("a component needs a \"type\": " + scene::detail::Describe(data));
+            return;
+        }
+        const std::string& typeName = data["type"].get_ref<const std::string&>();
+        const ComponentType* type = ComponentRegistry::Find(typeName);
+        if (!type) {
+            Warn("no component type \"" + typeName + "\"");
+            return;
+        }
+        Component* component = type->add(object);
+        NoteId(data, component);
+        if (auto enabled = data.find("enabled"); enabled != data.end()) {
+            bool on = true;
+            if (!scene::detail::ReadBool(*enabled, on))
+                Warn("\"enabled\" must be true or false");
+            else if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+                behaviour->SetEnabled(on);
+        }
+        if (auto f = data.find("fields"); f != data.end()) {
+            if (f->is_object())
+                fields.push_back({component, type, &*f});
+            else
+                Warn("\"fields\" must be an object");
+        }
+    }
+
+    const AssetScope& scope;
+    std::string file;
+    std::string where;
+    std::map<std::string, Identity*> ids;
+    std::vector<PendingFields> fields;
+};
+
+// A holding scene to build in when the target is live.
+class Staging {
+public:
+    explicit Staging(host::Scene& target) : target(target) {
+        if (target.IsLive()) holding = &Host::Current().CreateHoldingScene("reading");
+    }
+    ~Staging() {
+        if (holding) Host::Current().DropHoldingScene(*holding);
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    host::Scene& Scene() { return holding ? *holding : target; }
+    void Deliver(Object& root) {
+        if (holding) Host::Current().MoveToScene(root, target);
+    }
+
+private:
+    host::Scene& target;
+    host::Scene* holding = nullptr;
+};
+
+}  // namespace
+
+bool SceneReader::ReadScene(std::string_view text, Scene& target, const AssetScope& scope,
+                            const std::string& file, std::vector<Object*>& roots, std::string& error) {
+    auto tree = json::Parse(text);
+    if (!tree) {
+        error = file + " is not well-formed JSON";
+        return false;
+    }
+    if (!tree->is_object() || !tree->contains("objects") || !(*tree)["objects"].is_array()) {
+        error = file + " is not a scene: it needs a list \"objects\"";
+        return false;
+    }
+    // Built where nothing comes to life, so no hook runs before every field is set.
+    Staging staging(target);
+    FileReader reader(scope, file);
+    roots.clear();
+    for (const auto& data : (*tree)["objects"])
+        if (Object* root = reader.Build(data, &staging.Scene(), nullptr)) roots.push_back(root);
+    reader.ReadFields();
+    for (Object* root : roots) staging.Deliver(*root);
+    return true;
+}
+
+Object* SceneReader::ReadTemplate(std::string_view text, Scene& target, const AssetScope& scope,
+                                  const std::string& file, std::string& error) {
+    auto tree = json::Parse(text);
+    if (!tree) {
+        error = file + " is not well-formed JSON";
+        return nullptr;
+    }
+    if (!tree->is_object()) {
+        error = file + " is not a template: it must be one object";
+        return nullptr;
+    }
+    Staging staging(target);
+    FileReader reader(scope, file);
+    Object* root = reader.Build(*tree, &staging.Scene(), nullptr);
+    reader.ReadFields();
+    if (root) staging.Deliver(*root);
+    return root;
+}
+
+}  // namespace host

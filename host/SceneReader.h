@@ -1,0 +1,40 @@
+#pragma once
+// Reads scene and template data files into objects.
+//
+// A scene file: {"objects": [object, ...]}. A template file: one object. An object:
+//   {"name": "Door", "id": "door", "active": true, "tag": "Respawn", "layer": "UI" (or 5),
+//    "position": {...}, "rotation": {Euler degrees}, "scale": {...},
+//    "components": [{"type": "Door", "id": "doorScript", "enabled": true, "fields": {...}}],
+//    "children": [object, ...]}
+// Everything but "name" may be left out. Ids are local to the file; fields may refer to any of
+// them, before or after (fields are read once every object of the file exists). What the data
+// gets wrong (unknown types, bad values, unknown ids) is skipped with a warning naming the file.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/Asset.h"
+#include "host/Object.h"
+
+namespace host {
+
+// Where names in a file's asset references are looked up.
+struct AssetScope {
+    std::function<Object*(std::string_view name)> findTemplate;
+    std::function<std::shared_ptr<Asset>(std::string_view type, std::string_view name)> findAsset;
+};
+
+class SceneReader {
+public:
+    // Reads a scene file's objects as roots of `target`, in file order; returns them. Nothing is
+    // made, and `error` says why, when the text is not a scene file.
+    static bool ReadScene(std::string_view text, Scene& target, const AssetScope& scope,
+                          const std::string& file, std::vector<Object*>& roots, std::string& error);
+    // Reads a template file's object as a root of `target`; nothing, with `error`, when it is none.
+    static Object* ReadTemplate(std::string_view text, Scene& target, const AssetScope& scope,
+                                const std::string& file, std::string& error);
+};
+
+}  // namespace host
