@@ -58,9 +58,10 @@ Host::Host(HostSettings s) : settings(std::move(s)), activeScene(std::make_uniqu
 Host::~Host() {
     shuttingDown = true;
     for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it) Guarded(*it);
-    for (auto& t : tasks) {
-        t->finished = true;
-        DestroyTaskFrames(*t);
+    // Index loop: clean-up in a frame may still append (StartTask refuses while shutting down).
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        tasks[i]->finished = true;
+        DestroyTaskFrames(*tasks[i]);
     }
     tasks.clear();
     {
@@ -97,7 +98,10 @@ void Host::Step(float dt) {
     time += deltaTime;
     unscaledTime += dt;
 
-    RunHooks(inputHooks);
+    {
+        WalkGuard guard(*this);
+        RunHooks(inputHooks);
+    }
 
     RunPendingStarts();
 
@@ -123,6 +127,8 @@ void Host::Step(float dt) {
             if (b->IsAlive() && b->started && b->IsActiveAndEnabled()) Guarded([b] { b->OnEveryFrame(); });
     }
 
+    // Pumps run unguarded so a scene switch finishes the old scene before the new one comes to
+    // life; a pump that calls back into behaviours holds its own guard.
     RunHooks(pumps);
 
     ResumeReady(false);
@@ -336,20 +342,23 @@ void Host::MarkDestroyed(Object& object) {
     WalkGuard guard(*this);
     std::vector<Object*> subtree;
     CollectPreOrder(object, subtree);
-    for (Object* o : subtree)
-        for (Behaviour* b : BehavioursOf(*o)) StopAllTasks(*b);
+    // Dead before the tasks stop: clean-up in a task's frame that destroys this object again
+    // must find it gone already.
+    std::vector<Behaviour*> owners;
     for (Object* o : subtree) {
+        for (Behaviour* b : BehavioursOf(*o)) owners.push_back(b);
         for (auto& c : o->components) c->MarkDead();
         o->MarkDead();
     }
     destroyedObjects.push_back(&object);
+    for (Behaviour* b : owners) StopAllTasks(*b);
 }
 
 void Host::MarkDestroyed(Component& component) {
     WalkGuard guard(*this);
-    if (component.IsBehaviour()) StopAllTasks(static_cast<Behaviour&>(component));
     component.MarkDead();
     destroyedComponents.push_back(&component);
+    if (component.IsBehaviour()) StopAllTasks(static_cast<Behaviour&>(component));
 }
 
 void Host::FlushDestroyed() {
@@ -398,7 +407,7 @@ void Host::FlushDestroyed() {
 // ---- Tasks ----
 
 void Host::StartTask(Behaviour& owner, std::string name, Task task) {
-    if (!task.Valid()) return;
+    if (!task.Valid() || shuttingDown) return;
     if (!owner.IsAlive() || !owner.GetObject().ActiveInHierarchy()) {
         log::Error("Task couldn't be started because the object '" +
                    (owner.IsAlive() ? owner.GetObject().name : std::string("?")) + "' is not shown");

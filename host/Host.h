@@ -51,7 +51,7 @@ public:
     //   1. time advances (frame count, scaled and unscaled frame time)
     //   2. input hooks
     //   3. pending before-first-frame calls
-    //   4. physics steps at the fixed step, catching up (each: physics hooks, then every physics step)
+    //   4. physics steps at the fixed step, catching up (each: every physics step, then physics hooks)
     //   5. pending before-first-frame calls of behaviours that came to life in phase 4
     //   6. every-frame calls
     //   7. pumps of asynchronous operations (requests, loads), so completions are noticed
@@ -133,6 +133,17 @@ public:
     size_t RunningTaskCount(const Behaviour& owner) const;
     size_t RunningTaskCount() const;
 
+    // Holds destruction back while it lives: code that keeps raw pointers to objects across calls
+    // into behaviours (a walk, a hook, a callback) holds one, and what those calls destroy is
+    // carried out when the last guard ends.
+    struct WalkGuard {
+        Host& h;
+        explicit WalkGuard(Host& h) : h(h) { ++h.walkDepth; }
+        ~WalkGuard();
+        WalkGuard(const WalkGuard&) = delete;
+        WalkGuard& operator=(const WalkGuard&) = delete;
+    };
+
     // Called by the awaitables of Task.h.
     void Suspend(Task::Handle leaf, Wait wait);
 
@@ -141,12 +152,6 @@ private:
     friend class Behaviour;
     friend void Destroy(Object*);
     friend void Destroy(Component*);
-
-    struct WalkGuard {
-        Host& h;
-        explicit WalkGuard(Host& h) : h(h) { ++h.walkDepth; }
-        ~WalkGuard();
-    };
 
     // Lifecycle propagation.
     void Activate(Object& object);

@@ -114,6 +114,7 @@ void SceneLoad::Step() {
 void SceneLoad::Activate() {
     Host& host = Host::Current();
     Scene& scene = host.ReplaceActiveScene(sceneName, path);
+    Host::WalkGuard guard(host);  // a root's hooks may destroy a root not yet moved
     for (Object* root : roots)
         if (root->IsAlive()) host.MoveToScene(*root, scene);
     roots.clear();

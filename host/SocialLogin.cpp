@@ -27,6 +27,7 @@ LoginState& State() {
 // Handlers queued during a delivery wait for the next frame, as a second SDK callback would.
 void Deliver() {
     auto due = std::exchange(State().pending, {});
+    Host::WalkGuard guard(Host::Current());  // handlers reach behaviours
     for (auto& handler : due) handler();
 }
 

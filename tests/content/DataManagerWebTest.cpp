@@ -71,6 +71,7 @@ TEST_F(DataManagerWebTest, AutoUsesTheWebLoaderWhenTheProbeIsAnswered) {
     auto* store = MakeStore(DataManager::DataSource::Auto, api.BaseUrl());
     host->Step(1.0f / 60);  // the probe goes out before the first frame
     EXPECT_EQ(store->Loader(), nullptr);
+    ASSERT_TRUE(PumpUntilIdle());  // the answer arrives with no frame time passing, however slow the machine
     ASSERT_TRUE(LoadFinishes());
 
     EXPECT_NE(dynamic_cast<WebDataLoader*>(store->Loader()), nullptr);

@@ -220,10 +220,7 @@ TEST_F(AccountTest, RejectedAnswersReachTheFailureCallbackAndChangeNothing) {
 }
 
 TEST_F(AccountTest, NoAnswerReportsTheTransportErrorWithCodeZero) {
-    test::LoopbackApi gone;
-    gone.Start();
-    Constants::ConfigureAppUrl(gone.BaseUrl());
-    gone.Stop();  // nothing listens there any more
+    Constants::ConfigureAppUrl("http://127.0.0.1:1/");  // nothing listens on port 1
 
     Outcome outcome;
     controller->LogInMail("ann@example.org", "secret-pw", Success(outcome), Failure(outcome));
