@@ -132,6 +132,13 @@ bool ReadBool(const nlohmann::json& value, bool& out) {
     return true;
 }
 
+bool ReadVector2(const nlohmann::json& value, Vector2& out) {
+    Vector3 read;
+    if (!json::detail::ReadVector3(value, read)) return false;
+    out = {read.x, read.y};
+    return true;
+}
+
 bool ReadQuaternion(const nlohmann::json& value, Quaternion& out) {
     Vector3 degrees;
     if (!json::detail::ReadVector3(value, degrees)) return false;
@@ -284,6 +291,10 @@ void PrintFloat(std::string& out, float value) {
 
 void PrintString(std::string& out, std::string_view value) {
     out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void PrintVector2(std::string& out, const Vector2& value) {
+    PrintNumbers(out, {value.x, value.y});
 }
 
 void PrintVector3(std::string& out, const Vector3& value) {

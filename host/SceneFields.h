@@ -9,7 +9,8 @@
 //
 // Field types and their data:
 //   bool, int, float, std::string, enums (a whole number)
-//   Vector3 {"x","y","z"}; Quaternion as Euler degrees {"x","y","z"}; Color {"r","g","b","a"} or
+//   Vector2 {"x","y"}; Vector3 {"x","y","z"}; Quaternion as Euler degrees {"x","y","z"}; Color
+//   {"r","g","b","a"} or
 //   "#RRGGBB" / "#RRGGBBAA"
 //   Ref<Object>, Ref<T> of a component type: {"ref": "id"} names an object or a component of the
 //   same file ({"ref": "id", "type": "Slider"} the object's component of that registered type);
@@ -92,6 +93,7 @@ template <AssetTypeName N>
 struct IsAssetRef<AssetRef<N>> : std::true_type {};
 
 bool ReadBool(const nlohmann::json& value, bool& out);
+bool ReadVector2(const nlohmann::json& value, Vector2& out);
 bool ReadQuaternion(const nlohmann::json& value, Quaternion& out);
 bool ReadColor(const nlohmann::json& value, Color& out);
 // The object or component named by {"ref": ...}; the component of "type" when given.
@@ -105,6 +107,7 @@ void CopyListeners(const std::vector<SceneListener>& from, std::vector<SceneList
 
 void PrintFloat(std::string& out, float value);
 void PrintString(std::string& out, std::string_view value);
+void PrintVector2(std::string& out, const Vector2& value);
 void PrintVector3(std::string& out, const Vector3& value);
 void PrintQuaternion(std::string& out, const Quaternion& value);
 void PrintColor(std::string& out, const Color& value);
@@ -152,6 +155,8 @@ bool ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
         if (!json::detail::ReadInt(value, raw)) return false;
         out = static_cast<T>(raw);
         return true;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        return ReadVector2(value, out);
     } else if constexpr (std::is_same_v<T, Vector3>) {
         return json::detail::ReadVector3(value, out);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
@@ -240,6 +245,8 @@ void PrintValue(std::string& out, const T& value) {
         PrintString(out, value);
     } else if constexpr (std::is_enum_v<T>) {
         out += std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        PrintVector2(out, value);
     } else if constexpr (std::is_same_v<T, Vector3>) {
         PrintVector3(out, value);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
