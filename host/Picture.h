@@ -18,7 +18,8 @@ public:
 
     static constexpr auto Fields() {
         return std::tuple_cat(Graphic::Fields(),
-                              std::make_tuple(json::Field("preserveAspect", &Picture::preserveAspect)));
+                              std::make_tuple(json::Field("sprite", &Picture::sprite),
+                                              json::Field("preserveAspect", &Picture::preserveAspect)));
     }
 };
 

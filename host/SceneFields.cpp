@@ -230,6 +230,15 @@ bool ReadAssetName(const nlohmann::json& value, std::string& out) {
     return true;
 }
 
+Identity* ResolveHeld(const nlohmann::json& value, std::string_view type, ReadContext& context) {
+    std::string name;
+    if (!ReadAssetName(value, name)) return nullptr;
+    auto asset = context.FindAsset(type, name);
+    Identity* held = asset && asset->IsAlive() ? asset->Held() : nullptr;
+    if (!held) context.Warn("no " + std::string(type) + " \"" + name + "\"");
+    return held;
+}
+
 bool ReadListeners(const nlohmann::json& value, std::vector<SceneListener>& out, ReadContext& context) {
     if (!value.is_array()) return false;
     std::vector<SceneListener> listeners;
@@ -329,6 +338,19 @@ void PrintComponentRef(std::string& out, const Component* target) {
     PrintString(out, ObjectPath(target->GetObject()));
     out += ':';
     out += ComponentRegistry::NameOf(*target);
+}
+
+void PrintHeld(std::string& out, std::string_view type, const std::string* name) {
+    if (!name) {
+        out += "none";
+        return;
+    }
+    out += type;
+    out += ' ';
+    if (name->empty())
+        out += "(unnamed)";
+    else
+        PrintString(out, *name);
 }
 
 void PrintListeners(std::string& out, const std::vector<SceneListener>& listeners, size_t codeListeners) {

@@ -16,6 +16,8 @@
 //   same file ({"ref": "id", "type": "Slider"} the object's component of that registered type);
 //   a Ref<Object> may also name a template: {"asset": "Name"}; null leaves it empty
 //   AssetRef<"Type">: {"asset": "Name"} or "Name"
+//   Ref<Sprite>, Ref<Texture>: {"asset": "Name"} or "Name", the loaded sprite or texture of that
+//   name (host/PictureAsset.h); one that is not loaded is reported
 //   SceneEvent<...>: [{"target": {"ref": "id"}, "operation": "Name", "argument": value}, ...]
 //   std::vector of any of these, and nested records (structs with Fields()).
 // A value of the wrong shape leaves the field as it was, with a warning.
@@ -87,6 +89,12 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 
+// Host objects that scenes name as assets: sprites, textures.
+template <class T>
+concept AssetBacked = requires {
+    T::ASSET_TYPE;
+};
+
 template <class T>
 struct IsAssetRef : std::false_type {};
 template <AssetTypeName N>
@@ -102,6 +110,8 @@ Object* ResolveObject(const nlohmann::json& value, ReadContext& context);
 Component* ResolveComponent(const nlohmann::json& value, ReadContext& context);
 bool ReadListeners(const nlohmann::json& value, std::vector<SceneListener>& out, ReadContext& context);
 bool ReadAssetName(const nlohmann::json& value, std::string& out);
+// What the loaded asset of `type` that `value` names stands for, or nothing.
+Identity* ResolveHeld(const nlohmann::json& value, std::string_view type, ReadContext& context);
 void CopyListeners(const std::vector<SceneListener>& from, std::vector<SceneListener>& to,
                    const CopyContext& context);
 
@@ -113,6 +123,7 @@ void PrintQuaternion(std::string& out, const Quaternion& value);
 void PrintColor(std::string& out, const Color& value);
 void PrintObjectRef(std::string& out, const Object* target);
 void PrintComponentRef(std::string& out, const Component* target);
+void PrintHeld(std::string& out, std::string_view type, const std::string* name);
 void PrintListeners(std::string& out, const std::vector<SceneListener>& listeners, size_t codeListeners);
 
 std::string Describe(const nlohmann::json& value);
@@ -173,6 +184,10 @@ bool ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
             Object* found = ResolveObject(value, context);
             if (!found) return false;
             out = found;
+        } else if constexpr (AssetBacked<Target>) {
+            auto* held = dynamic_cast<Target*>(ResolveHeld(value, Target::ASSET_TYPE, context));
+            if (!held) return false;
+            out = held;
         } else {
             static_assert(std::is_base_of_v<Component, Target>, "references point to objects or components");
             Identity* found = ResolveRef(value, context);
@@ -257,6 +272,8 @@ void PrintValue(std::string& out, const T& value) {
         using Target = typename IsRef<T>::Target;
         if constexpr (std::is_same_v<Target, Object>)
             PrintObjectRef(out, value.Get());
+        else if constexpr (AssetBacked<Target>)
+            PrintHeld(out, Target::ASSET_TYPE, value ? &value->name : nullptr);
         else
             PrintComponentRef(out, value.Get());
     } else if constexpr (IsAssetRef<T>::value) {
