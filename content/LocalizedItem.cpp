@@ -60,3 +60,5 @@ void LocalizedItem::Localize() {
     if (addVersion) built += "\n" + host::Host::Current().Settings().appVersion + "\n";
     if (widget) widget->text = std::move(built);
 }
+
+HOST_COMPONENT(LocalizedItem);
