@@ -1,5 +1,7 @@
 #include "content/DownloadedSpriteCache.h"
 
+#include "host/ComponentRegistry.h"
+
 namespace {
 void DestroyPicture(host::Sprite* sprite) {
     if (!sprite) return;
@@ -41,3 +43,5 @@ void DownloadedSpriteCache::ClearCache() {
     spriteCache.clear();
     for (auto& [key, sprite] : entries) DestroyPicture(sprite.Get());
 }
+
+HOST_COMPONENT(DownloadedSpriteCache);

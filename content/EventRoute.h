@@ -1,7 +1,7 @@
 #pragma once
-// The named events that localisation raises and hears ("Localize"). The scene's event hub takes
-// them over through Connect; until a hub is connected, a plain in-process list carries them, so
-// the localised widgets follow a language change either way.
+// The named events that localisation raises and hears ("Localize"). The scene's event hub
+// (EventManager) takes them over through Connect as it is created; until then a plain in-process
+// list carries them, so the localised widgets follow a language change either way.
 #include <functional>
 #include <map>
 #include <string>
@@ -14,12 +14,18 @@ public:
     // An operation bound to a target; target and operation name make its identity, so a listener
     // built anew for the same pair removes the one added earlier.
     struct Listener {
+        Listener(host::Component* target, std::string operation, std::function<void()> call)
+            : target(target), identity(target), operation(std::move(operation)), call(std::move(call)) {}
+
         host::Ref<host::Component> target;
+        // Kept when the target is gone, so a listener that leaves while its target is being
+        // destroyed still finds itself.
+        const host::Component* identity;
         std::string operation;
         std::function<void()> call;
 
         bool SameAs(const Listener& other) const {
-            return target.Get() == other.target.Get() && operation == other.operation;
+            return identity == other.identity && operation == other.operation;
         }
     };
 

@@ -1,6 +1,7 @@
 #include "content/GetImage.h"
 
 #include "host/Base64.h"
+#include "host/ComponentRegistry.h"
 #include "host/Log.h"
 #include "host/Resources.h"
 
@@ -24,6 +25,11 @@ host::Sprite* GetImage::ImageDataToSprite(std::string_view dataUrl) {
         return nullptr;
     }
     return host::Sprite::Create(texture);
+}
+
+void GetImage::RunOperationByName(host::Object& target, const std::string& operation,
+                                  const std::string& argument) {
+    host::SendMessage(target, operation, argument);
 }
 
 void GetImage::GetImageFromUserAsync(host::Object* target, const std::string& callbackFuncName) {

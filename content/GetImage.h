@@ -24,8 +24,11 @@ public:
 
     // Setting: the picked file of the stand-in.
     static inline std::filesystem::path testPicturePath = "picked_picture.jpg";
-    // How an operation is run by name on an object's behaviours; the scene registry sets it.
+    // Runs the operation named `operation` of the behaviours on `target` with a text.
+    static void RunOperationByName(host::Object& target, const std::string& operation,
+                                   const std::string& argument);
+    // How the picked picture is handed over; tests may listen in.
     static inline std::function<void(host::Object& target, const std::string& operation,
                                      const std::string& argument)>
-        runOperation;
+        runOperation = RunOperationByName;
 };

@@ -18,6 +18,8 @@ void LocalizeItem::OnDisabled() {
     StopAllTasks();
 }
 
+HOST_COMPONENT(LocalizeItem);
+
 host::Task LocalizeItem::LocalizeTask() {
     co_await host::NextFrame();
     if (host::TextWidget* text = itemText.Get()) text->text = LocalizationText::GetText(text->text);

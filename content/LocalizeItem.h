@@ -1,6 +1,9 @@
 #pragma once
 // Localises a text widget once: one frame after it starts, the widget's text (a key, as the
 // scene set it) becomes the key's text in the interface language.
+#include <tuple>
+
+#include "host/ComponentRegistry.h"
 #include "host/Object.h"
 #include "host/Task.h"
 #include "host/TextWidget.h"
@@ -14,6 +17,10 @@ public:
     void OnDisabled() override;
     // Starts the localising task again (a scene binding).
     void LocalizeText();
+
+    static constexpr auto Operations() {
+        return std::make_tuple(host::Operation("LocalizeText", &LocalizeItem::LocalizeText));
+    }
 
 private:
     host::Task LocalizeTask();

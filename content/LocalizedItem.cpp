@@ -29,15 +29,14 @@ void LocalizedItem::OnCreated() {
 void LocalizedItem::OnEnabled() {
     host::Ref<LocalizedItem> self(this);
     EventRoute::StartListening(std::string(LocalizationText::LOCALIZE_EVENT),
-                               {host::Ref<host::Component>(this), LOCALIZE_OPERATION, [self] {
+                               {this, LOCALIZE_OPERATION, [self] {
                                     if (LocalizedItem* item = self.Get()) item->Localize();
                                 }});
     Localize();
 }
 
 void LocalizedItem::OnDisabled() {
-    EventRoute::StopListening(std::string(LocalizationText::LOCALIZE_EVENT),
-                              {host::Ref<host::Component>(this), LOCALIZE_OPERATION, {}});
+    EventRoute::StopListening(std::string(LocalizationText::LOCALIZE_EVENT), {this, LOCALIZE_OPERATION, {}});
 }
 
 void LocalizedItem::Localize() {
@@ -60,3 +59,5 @@ void LocalizedItem::Localize() {
     if (addVersion) built += "\n" + host::Host::Current().Settings().appVersion + "\n";
     if (widget) widget->text = std::move(built);
 }
+
+HOST_COMPONENT(LocalizedItem);

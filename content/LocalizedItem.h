@@ -7,7 +7,10 @@
 // is literal text ("@A @B" reads the two keys one after the other; "Hall @A" puts "Hall" right
 // before A's text; "@A+ +@B" puts a space between them).
 #include <string>
+#include <tuple>
 
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/TextWidget.h"
 
@@ -28,4 +31,15 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void Localize();
+
+    static constexpr auto Fields() {
+        using host::json::Field;
+        return std::make_tuple(Field("localizationContent", &LocalizedItem::localizationContent),
+                               Field("uppercase", &LocalizedItem::uppercase),
+                               Field("lowercase", &LocalizedItem::lowercase),
+                               Field("addVersion", &LocalizedItem::addVersion));
+    }
+    static constexpr auto Operations() {
+        return std::make_tuple(host::Operation(LOCALIZE_OPERATION, &LocalizedItem::Localize));
+    }
 };

@@ -10,6 +10,7 @@
 #include "content/LoginHelper_Facebook.h"
 #include "content/SharingHelper.h"
 #include "content/WebHelper.h"
+#include "host/ComponentRegistry.h"
 #include "host/Log.h"
 
 namespace {
@@ -393,3 +394,5 @@ void ProfileController::ShareMinigame() {
 void ProfileController::ShareLink(std::string link) {
     SharingHelper::ShareLinkToFacebook(link);
 }
+
+HOST_COMPONENT(ProfileController);

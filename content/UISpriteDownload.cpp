@@ -85,6 +85,8 @@ void UISpriteDownload::ApplySprite(host::Sprite* sprite) {
     if (host::Object* panel = downloadProgressPanel.Get()) panel->SetActive(false);
 }
 
+HOST_COMPONENT(UISpriteDownload);
+
 void UISpriteDownload::LoadSprite(std::string spriteUrl) {
     host::Picture* picture = image.Get();
     if (!picture) return;

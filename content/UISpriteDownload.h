@@ -6,7 +6,10 @@
 // transparent.
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/Picture.h"
 #include "host/Sprite.h"
@@ -43,4 +46,18 @@ public:
     void ReleaseDownloadFlag();
 
     static void ResetClassState() { spriteDownloading = false; }
+
+    static constexpr auto Fields() {
+        using host::json::Field;
+        return std::make_tuple(Field("image", &UISpriteDownload::image),
+                               Field("failureSprite", &UISpriteDownload::failureSprite),
+                               Field("downloadProgressPanel", &UISpriteDownload::downloadProgressPanel),
+                               Field("downloadProgressText", &UISpriteDownload::downloadProgressText),
+                               Field("removeOnDisable", &UISpriteDownload::removeOnDisable));
+    }
+    // List rows run "LoadSprite" by name.
+    static constexpr auto Operations() {
+        return std::make_tuple(host::Operation("LoadSprite", &UISpriteDownload::LoadSprite),
+                               host::Operation("RemoveSprite", &UISpriteDownload::RemoveSprite));
+    }
 };

@@ -27,6 +27,8 @@ public:
     const std::string& Name() const { return name; }
     // The bytes it was made from (for types without a class of their own).
     const std::string& Data() const { return data; }
+    // The host object it stands for (a sprite, a texture), when it has one.
+    virtual Identity* Held() const { return nullptr; }
 
     // Frees the asset for everyone at once: references read empty from then on.
     void Unload() {

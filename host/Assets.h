@@ -1,6 +1,8 @@
 #pragma once
 // What the host has loaded besides the scenes: bundles, the package's own templates
-// (templates/<Name>.json in the package, read on first use) and assets waiting to be released.
+// (templates/<Name>.json in the package, read on first use), the package's own assets
+// (assets/<Type>/<Name>.png, .jpg or .json in the package, as in a bundle's source folder, read
+// on first use) and assets waiting to be released.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,9 @@ class Assets {
 public:
     // The root of the package template of that name, or nothing.
     static Object* PackageTemplate(std::string_view name);
-    // Where package scenes look up asset names: the package's templates.
+    // The package asset of that type and name, or nothing.
+    static std::shared_ptr<Asset> PackageAsset(std::string_view type, std::string_view name);
+    // Where package scenes look up asset names: the package's templates and assets.
     static AssetScope PackageScope();
 
     static std::vector<std::shared_ptr<Bundle>> LoadedBundles();

@@ -19,6 +19,7 @@ struct AssetTable {
     std::vector<std::weak_ptr<BundleRequest>> requests;
     Scene* packageTemplates = nullptr;
     std::map<std::string, Object*, std::less<>> packageTemplateRoots;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> packageAssets;  // by "Type/Name"
     std::vector<std::shared_ptr<Asset>> orphanAssets;
     std::vector<Scene*> orphanTemplates;
 
@@ -104,7 +105,8 @@ AssetScope Bundle::Scope() const {
         return Assets::PackageTemplate(templateName);
     };
     scope.findAsset = [this](std::string_view type, std::string_view assetName) {
-        return FindAsset(type, assetName);
+        if (auto own = FindAsset(type, assetName)) return own;
+        return Assets::PackageAsset(type, assetName);
     };
     return scope;
 }
@@ -281,10 +283,30 @@ Object* Assets::PackageTemplate(std::string_view name) {
     return root;
 }
 
+std::shared_ptr<Asset> Assets::PackageAsset(std::string_view type, std::string_view name) {
+    auto& table = HostScoped<AssetTable>::Get();
+    std::string key = std::string(type) + "/" + std::string(name);
+    if (auto found = table.packageAssets.find(key); found != table.packageAssets.end()) return found->second;
+    if (!Resources::IsSafeName(type) || !Resources::IsSafeName(name)) return nullptr;
+    auto folder = Host::Current().Settings().packageDir / "assets" / std::string(type);
+    for (const char* extension : {".png", ".jpg", ".json"}) {
+        auto bytes = ReadFile(folder / (std::string(name) + extension));
+        if (!bytes) continue;
+        auto asset = AssetTypes::Make(std::string(type), std::string(name), std::move(*bytes));
+        if (!asset) {
+            log::Warning("Asset " + key + " of the package cannot be read");
+            return nullptr;
+        }
+        table.packageAssets[key] = asset;
+        return asset;
+    }
+    return nullptr;
+}
+
 AssetScope Assets::PackageScope() {
     AssetScope scope;
     scope.findTemplate = [](std::string_view name) { return PackageTemplate(name); };
-    scope.findAsset = [](std::string_view, std::string_view) { return std::shared_ptr<Asset>(); };
+    scope.findAsset = [](std::string_view type, std::string_view name) { return PackageAsset(type, name); };
     return scope;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "host/Image.h"
 #include "host/Json.h"
 #include "host/Resources.h"
 #include "host/Sha256.h"
@@ -54,6 +55,17 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder
     return Listing(folder, [](auto& e) { return e.is_regular_file() && e.path().extension() == ".json"; });
 }
 
+bool IsPictureFile(const std::filesystem::path& file) {
+    return file.extension() == ".png" || file.extension() == ".jpg";
+}
+
+// Assets are JSON records or pictures.
+std::vector<std::filesystem::path> AssetFiles(const std::filesystem::path& folder) {
+    return Listing(folder, [](auto& e) {
+        return e.is_regular_file() && (e.path().extension() == ".json" || IsPictureFile(e.path()));
+    });
+}
+
 std::vector<std::filesystem::path> Folders(const std::filesystem::path& folder) {
     return Listing(folder, [](auto& e) { return e.is_directory(); });
 }
@@ -65,7 +77,14 @@ bool AddFile(std::vector<BundleEntry>& entries, BundleEntry::Kind kind, std::str
         error = "cannot read " + file.string();
         return false;
     }
-    if (!json::Parse(*bytes)) {
+    if (IsPictureFile(file)) {
+        std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+        std::string why;
+        if (!image::Decode(data, &why)) {
+            error = file.string() + " is not a picture: " + why;
+            return false;
+        }
+    } else if (!json::Parse(*bytes)) {
         error = file.string() + " is not well-formed JSON";
         return false;
     }
@@ -164,7 +183,7 @@ std::optional<std::string> BundleFile::BuildFromSource(const std::filesystem::pa
         if (!AddFile(entries, BundleEntry::Kind::Template, file.stem().string(), file, error))
             return std::nullopt;
     for (auto& typeFolder : Folders(folder / "assets"))
-        for (auto& file : JsonFiles(typeFolder))
+        for (auto& file : AssetFiles(typeFolder))
             if (!AddFile(entries, BundleEntry::Kind::Asset,
                          typeFolder.filename().string() + "/" + file.stem().string(), file, error))
                 return std::nullopt;

@@ -12,7 +12,8 @@
 //   {...}
 //
 // Kinds: a scene by its path in the bundle, a template by its name, an asset by "Type/Name".
-// A source folder holds scenes/<Name>.json, templates/<Name>.json and assets/<Type>/<Name>.json;
+// A source folder holds scenes/<Name>.json, templates/<Name>.json and assets/<Type>/<Name>.json
+// (or .png or .jpg for pictures: assets/Sprite/<Name>.png);
 // building it stores each file's bytes as they are, in name order, so a build is reproducible.
 #include <filesystem>
 #include <map>

@@ -1,6 +1,6 @@
 #include "host/Button.h"
 
-#include "host/Listeners.h"
+#include "host/ComponentRegistry.h"
 
 namespace host {
 
@@ -10,7 +10,9 @@ void Button::OnPointerClick(PointerEvent&) {
 
 void Button::Press() {
     if (!interactable || !IsActiveAndEnabled()) return;
-    CallListeners(onClick, *this);
+    onClick.InvokeFor(*this);
 }
+
+HOST_COMPONENT(Button);
 
 }  // namespace host

@@ -1,21 +1,27 @@
 #pragma once
-// A button: a click on it (press and release over it) calls its listeners.
-#include <functional>
-#include <vector>
+// A button: a click on it (press and release over it) raises its click event.
+#include <tuple>
 
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
+#include "host/SceneEvent.h"
 
 namespace host {
 
 class Button : public Behaviour, public PointerClickHandler {
 public:
     bool interactable = true;
-    std::vector<std::function<void()>> onClick;
+    SceneEvent<> onClick;
 
     void OnPointerClick(PointerEvent& event) override;
     // What a click does, for code that presses the button itself.
     void Press();
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("interactable", &Button::interactable),
+                               json::Field("onClick", &Button::onClick));
+    }
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/ComponentRegistry.h"
 #include "host/Graphic.h"
 #include "host/RectTransform.h"
 
@@ -62,5 +63,7 @@ Object* Canvas::Raycast(Vector2 screenPoint) {
     }
     return best;
 }
+
+HOST_COMPONENT(Canvas);
 
 }  // namespace host

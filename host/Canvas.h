@@ -3,8 +3,10 @@
 // hits; a hit at a screen point goes to the element drawn on top there: the canvas with the
 // highest sort order first, and within a canvas the element that comes last in the hierarchy
 // (children are drawn over their parent, later siblings over earlier ones).
+#include <tuple>
 #include <vector>
 
+#include "host/Json.h"
 #include "host/Math.h"
 #include "host/Object.h"
 
@@ -23,6 +25,8 @@ public:
 
     // Canvases enabled now, in the order they were enabled.
     static std::vector<Canvas*> Enabled();
+
+    static constexpr auto Fields() { return std::make_tuple(json::Field("sortOrder", &Canvas::sortOrder)); }
 };
 
 }  // namespace host

@@ -1,6 +1,9 @@
 #pragma once
 // What every visible interface element has: a colour and whether it takes pointer hits.
+#include <tuple>
+
 #include "host/Color.h"
+#include "host/Json.h"
 #include "host/Object.h"
 
 namespace host {
@@ -11,6 +14,12 @@ public:
     // Takes pointer hits (and so hides the elements beneath from the pointer) while shown and
     // enabled, on the rectangle of its object.
     bool hitTest = true;
+
+    // The start of every graphic's field list.
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("color", &Graphic::color),
+                               json::Field("hitTest", &Graphic::hitTest));
+    }
 };
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #include "host/InputField.h"
 
+#include "host/ComponentRegistry.h"
 #include "host/Input.h"
-#include "host/Listeners.h"
 #include "host/PointerDispatch.h"
 
 namespace host {
@@ -54,7 +54,7 @@ void InputField::SetText(const std::string& value) {
     if (next == text) return;
     text = std::move(next);
     UpdateDisplay();
-    CallListeners(onValueChanged, *this, text);
+    onValueChanged.InvokeFor(*this, text);
 }
 
 void InputField::UpdateDisplay() {
@@ -87,7 +87,7 @@ void InputField::OnDisabled() {
 void InputField::EndEdit() {
     if (!focused) return;
     focused = false;
-    CallListeners(onEndEdit, *this, text);
+    onEndEdit.InvokeFor(*this, text);
 }
 
 void InputField::OnEveryFrame() {
@@ -101,5 +101,7 @@ void InputField::OnEveryFrame() {
         if (IsAlive() && PointerDispatch::Selected() == &GetObject()) PointerDispatch::SetSelected(nullptr);
     }
 }
+
+HOST_COMPONENT(InputField);
 
 }  // namespace host

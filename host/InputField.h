@@ -3,12 +3,14 @@
 // frame, Backspace removes the last character, and Return ends the editing (as does selecting
 // something else or hiding the field). In password mode the text widget shows one asterisk per
 // character; the text itself is only ever handed to the code that asks for it.
-#include <functional>
 #include <string>
-#include <vector>
+#include <tuple>
 
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
+#include "host/SceneEvent.h"
 #include "host/TextWidget.h"
 
 namespace host {
@@ -22,11 +24,11 @@ public:
     int characterLimit = 0;         // in characters; 0 for none
     Ref<TextWidget> textComponent;  // shows the text
     Ref<TextWidget> placeholder;    // shown while the text is empty
-    std::vector<std::function<void(const std::string&)>> onValueChanged;
-    std::vector<std::function<void(const std::string&)>> onEndEdit;
+    SceneEvent<std::string> onValueChanged;
+    SceneEvent<std::string> onEndEdit;
 
     const std::string& Text() const { return text; }
-    // Cut to the character limit; the change listeners hear of a real change.
+    // Cut to the character limit; the change event is raised for a real change.
     void SetText(const std::string& value);
     // For setting up (scenes): no listener hears of it.
     void SetTextWithoutNotify(const std::string& value);
@@ -38,6 +40,19 @@ public:
     void OnPointerDown(PointerEvent& event) override;
     void OnSelect() override;
     void OnDeselect() override;
+
+    // The scene's "text" is set without notice, as SetTextWithoutNotify does.
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("interactable", &InputField::interactable),
+                               json::Field("contentType", &InputField::contentType),
+                               json::Field("characterLimit", &InputField::characterLimit),
+                               json::Field("textComponent", &InputField::textComponent),
+                               json::Field("placeholder", &InputField::placeholder),
+                               json::Field("text", &InputField::text),
+                               json::Field("onValueChanged", &InputField::onValueChanged),
+                               json::Field("onEndEdit", &InputField::onEndEdit));
+    }
+    static constexpr auto Operations() { return std::make_tuple(Operation("SetText", &InputField::SetText)); }
 
 private:
     std::string Limited(const std::string& value) const;

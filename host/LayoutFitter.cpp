@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/ComponentRegistry.h"
 #include "host/RectTransform.h"
 
 namespace host {
@@ -21,5 +22,7 @@ void LayoutFitter::Fit() {
     if (horizontalFit) own->sizeDelta.x = width;
     if (verticalFit) own->sizeDelta.y = height;
 }
+
+HOST_COMPONENT(LayoutFitter);
 
 }  // namespace host

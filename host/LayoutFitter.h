@@ -2,6 +2,10 @@
 // A layout size fitter: sizes its own rectangle to what its shown child rectangles need, from
 // its lower-left corner to their far edges. It fits when it is switched on (a list switches it
 // off and on to force a fresh layout) and whenever Fit is called.
+#include <tuple>
+
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
 #include "host/Object.h"
 
 namespace host {
@@ -13,6 +17,12 @@ public:
 
     void OnEnabled() override { Fit(); }
     void Fit();
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("horizontalFit", &LayoutFitter::horizontalFit),
+                               json::Field("verticalFit", &LayoutFitter::verticalFit));
+    }
+    static constexpr auto Operations() { return std::make_tuple(Operation("Fit", &LayoutFitter::Fit)); }
 };
 
 }  // namespace host

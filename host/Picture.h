@@ -1,6 +1,8 @@
 #pragma once
 // A picture widget: shows a sprite tinted by its colour. A destroyed sprite, or one whose
 // texture was destroyed, shows as none.
+#include <tuple>
+
 #include "host/Graphic.h"
 #include "host/Sprite.h"
 
@@ -13,6 +15,12 @@ public:
 
     // The sprite the widget shows now, or nothing.
     Sprite* ShownSprite() const { return sprite && sprite->IsShowable() ? sprite.Get() : nullptr; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(),
+                              std::make_tuple(json::Field("sprite", &Picture::sprite),
+                                              json::Field("preserveAspect", &Picture::preserveAspect)));
+    }
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 // A raw picture widget: shows a whole texture (video frames, render textures).
+#include <tuple>
+
 #include "host/Graphic.h"
 #include "host/Texture.h"
 
@@ -10,6 +12,11 @@ public:
     Ref<Texture> texture;
 
     Texture* ShownTexture() const { return texture.Get(); }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(),
+                              std::make_tuple(json::Field("texture", &RawPicture::texture)));
+    }
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/RectTransform.h"
 
+#include "host/ComponentRegistry.h"
+
 namespace host {
 
 RectTransform* RectTransform::ParentRect() const {
@@ -22,5 +24,7 @@ Rect RectTransform::ScreenRect() const {
     Vector2 size = Vector2::Scale(ScreenScale(), sizeDelta);
     return {origin.x, origin.y, size.x, size.y};
 }
+
+HOST_COMPONENT(RectTransform);
 
 }  // namespace host

@@ -4,6 +4,9 @@
 // rectangle has its lower-left corner at `anchoredPosition` from its parent rectangle's
 // lower-left corner and the size `sizeDelta`; the objects' scales (x and y) scale everything
 // below them, so an interface root scaled by 2 shows its elements twice as large.
+#include <tuple>
+
+#include "host/Json.h"
 #include "host/Math.h"
 #include "host/Object.h"
 
@@ -20,6 +23,11 @@ public:
     Vector2 ScreenScale() const;
     // The nearest rectangle above this one, or nothing at the top of the interface.
     RectTransform* ParentRect() const;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("anchoredPosition", &RectTransform::anchoredPosition),
+                               json::Field("sizeDelta", &RectTransform::sizeDelta));
+    }
 };
 
 }  // namespace host

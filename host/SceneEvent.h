@@ -9,6 +9,7 @@
 // A scene listener without a fixed argument hands the event's own argument to its operation.
 // Listeners are called over a copy of the lists, so a listener may add or remove listeners.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -72,17 +73,29 @@ public:
     void RemoveAllListeners() { listeners.clear(); }
     size_t CodeListenerCount() const { return listeners.size(); }
 
-    void Invoke(A... args) const {
+    void Invoke(A... args) const { Run(nullptr, args...); }
+    // The same, calling no further listener once `owner` is destroyed: a widget whose click
+    // closes its own panel must not go on calling into what is gone.
+    void InvokeFor(const Identity& owner, A... args) const { Run(&owner, args...); }
+
+private:
+    void Run(const Identity* owner, A... args) const {
         Argument argument;
         if constexpr (sizeof...(A) == 1) argument = detail::ToArgument(args...);
         auto sceneCopy = sceneListeners;
         auto codeCopy = listeners;
-        for (auto& s : sceneCopy) detail::InvokeSceneListener(s, argument);
-        for (auto& entry : codeCopy)
+        std::shared_ptr<LifeToken> token = owner ? owner->Token() : nullptr;
+        auto ownerGone = [&] { return token && !token->alive; };
+        for (auto& s : sceneCopy) {
+            if (ownerGone()) return;
+            detail::InvokeSceneListener(s, argument);
+        }
+        for (auto& entry : codeCopy) {
+            if (ownerGone()) return;
             if (entry.second) entry.second(args...);
+        }
     }
 
-private:
     std::vector<std::pair<int, Listener>> listeners;
     int lastId = 0;
 };

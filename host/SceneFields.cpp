@@ -132,6 +132,13 @@ bool ReadBool(const nlohmann::json& value, bool& out) {
     return true;
 }
 
+bool ReadVector2(const nlohmann::json& value, Vector2& out) {
+    Vector3 read;
+    if (!json::detail::ReadVector3(value, read)) return false;
+    out = {read.x, read.y};
+    return true;
+}
+
 bool ReadQuaternion(const nlohmann::json& value, Quaternion& out) {
     Vector3 degrees;
     if (!json::detail::ReadVector3(value, degrees)) return false;
@@ -223,6 +230,15 @@ bool ReadAssetName(const nlohmann::json& value, std::string& out) {
     return true;
 }
 
+Identity* ResolveHeld(const nlohmann::json& value, std::string_view type, ReadContext& context) {
+    std::string name;
+    if (!ReadAssetName(value, name)) return nullptr;
+    auto asset = context.FindAsset(type, name);
+    Identity* held = asset && asset->IsAlive() ? asset->Held() : nullptr;
+    if (!held) context.Warn("no " + std::string(type) + " \"" + name + "\"");
+    return held;
+}
+
 bool ReadListeners(const nlohmann::json& value, std::vector<SceneListener>& out, ReadContext& context) {
     if (!value.is_array()) return false;
     std::vector<SceneListener> listeners;
@@ -286,6 +302,10 @@ void PrintString(std::string& out, std::string_view value) {
     out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void PrintVector2(std::string& out, const Vector2& value) {
+    PrintNumbers(out, {value.x, value.y});
+}
+
 void PrintVector3(std::string& out, const Vector3& value) {
     PrintNumbers(out, {value.x, value.y, value.z});
 }
@@ -318,6 +338,19 @@ void PrintComponentRef(std::string& out, const Component* target) {
     PrintString(out, ObjectPath(target->GetObject()));
     out += ':';
     out += ComponentRegistry::NameOf(*target);
+}
+
+void PrintHeld(std::string& out, std::string_view type, const std::string* name) {
+    if (!name) {
+        out += "none";
+        return;
+    }
+    out += type;
+    out += ' ';
+    if (name->empty())
+        out += "(unnamed)";
+    else
+        PrintString(out, *name);
 }
 
 void PrintListeners(std::string& out, const std::vector<SceneListener>& listeners, size_t codeListeners) {

@@ -9,12 +9,15 @@
 //
 // Field types and their data:
 //   bool, int, float, std::string, enums (a whole number)
-//   Vector3 {"x","y","z"}; Quaternion as Euler degrees {"x","y","z"}; Color {"r","g","b","a"} or
+//   Vector2 {"x","y"}; Vector3 {"x","y","z"}; Quaternion as Euler degrees {"x","y","z"}; Color
+//   {"r","g","b","a"} or
 //   "#RRGGBB" / "#RRGGBBAA"
 //   Ref<Object>, Ref<T> of a component type: {"ref": "id"} names an object or a component of the
 //   same file ({"ref": "id", "type": "Slider"} the object's component of that registered type);
 //   a Ref<Object> may also name a template: {"asset": "Name"}; null leaves it empty
 //   AssetRef<"Type">: {"asset": "Name"} or "Name"
+//   Ref<Sprite>, Ref<Texture>: {"asset": "Name"} or "Name", the loaded sprite or texture of that
+//   name (host/PictureAsset.h); one that is not loaded is reported
 //   SceneEvent<...>: [{"target": {"ref": "id"}, "operation": "Name", "argument": value}, ...]
 //   std::vector of any of these, and nested records (structs with Fields()).
 // A value of the wrong shape leaves the field as it was, with a warning.
@@ -86,12 +89,19 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 
+// Host objects that scenes name as assets: sprites, textures.
+template <class T>
+concept AssetBacked = requires {
+    T::ASSET_TYPE;
+};
+
 template <class T>
 struct IsAssetRef : std::false_type {};
 template <AssetTypeName N>
 struct IsAssetRef<AssetRef<N>> : std::true_type {};
 
 bool ReadBool(const nlohmann::json& value, bool& out);
+bool ReadVector2(const nlohmann::json& value, Vector2& out);
 bool ReadQuaternion(const nlohmann::json& value, Quaternion& out);
 bool ReadColor(const nlohmann::json& value, Color& out);
 // The object or component named by {"ref": ...}; the component of "type" when given.
@@ -100,16 +110,20 @@ Object* ResolveObject(const nlohmann::json& value, ReadContext& context);
 Component* ResolveComponent(const nlohmann::json& value, ReadContext& context);
 bool ReadListeners(const nlohmann::json& value, std::vector<SceneListener>& out, ReadContext& context);
 bool ReadAssetName(const nlohmann::json& value, std::string& out);
+// What the loaded asset of `type` that `value` names stands for, or nothing.
+Identity* ResolveHeld(const nlohmann::json& value, std::string_view type, ReadContext& context);
 void CopyListeners(const std::vector<SceneListener>& from, std::vector<SceneListener>& to,
                    const CopyContext& context);
 
 void PrintFloat(std::string& out, float value);
 void PrintString(std::string& out, std::string_view value);
+void PrintVector2(std::string& out, const Vector2& value);
 void PrintVector3(std::string& out, const Vector3& value);
 void PrintQuaternion(std::string& out, const Quaternion& value);
 void PrintColor(std::string& out, const Color& value);
 void PrintObjectRef(std::string& out, const Object* target);
 void PrintComponentRef(std::string& out, const Component* target);
+void PrintHeld(std::string& out, std::string_view type, const std::string* name);
 void PrintListeners(std::string& out, const std::vector<SceneListener>& listeners, size_t codeListeners);
 
 std::string Describe(const nlohmann::json& value);
@@ -152,6 +166,8 @@ bool ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
         if (!json::detail::ReadInt(value, raw)) return false;
         out = static_cast<T>(raw);
         return true;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        return ReadVector2(value, out);
     } else if constexpr (std::is_same_v<T, Vector3>) {
         return json::detail::ReadVector3(value, out);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
@@ -168,6 +184,10 @@ bool ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
             Object* found = ResolveObject(value, context);
             if (!found) return false;
             out = found;
+        } else if constexpr (AssetBacked<Target>) {
+            auto* held = dynamic_cast<Target*>(ResolveHeld(value, Target::ASSET_TYPE, context));
+            if (!held) return false;
+            out = held;
         } else {
             static_assert(std::is_base_of_v<Component, Target>, "references point to objects or components");
             Identity* found = ResolveRef(value, context);
@@ -240,6 +260,8 @@ void PrintValue(std::string& out, const T& value) {
         PrintString(out, value);
     } else if constexpr (std::is_enum_v<T>) {
         out += std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        PrintVector2(out, value);
     } else if constexpr (std::is_same_v<T, Vector3>) {
         PrintVector3(out, value);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
@@ -250,6 +272,8 @@ void PrintValue(std::string& out, const T& value) {
         using Target = typename IsRef<T>::Target;
         if constexpr (std::is_same_v<Target, Object>)
             PrintObjectRef(out, value.Get());
+        else if constexpr (AssetBacked<Target>)
+            PrintHeld(out, Target::ASSET_TYPE, value ? &value->name : nullptr);
         else
             PrintComponentRef(out, value.Get());
     } else if constexpr (IsAssetRef<T>::value) {

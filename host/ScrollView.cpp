@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/ComponentRegistry.h"
+
 namespace host {
 
 RectTransform* ScrollView::ViewRect() const {
@@ -46,5 +48,7 @@ Vector2 ScrollView::Clamped(Vector2 position) const {
     return {clamp(position.x, view->sizeDelta.x, moved->sizeDelta.x),
             clamp(position.y, view->sizeDelta.y, moved->sizeDelta.y)};
 }
+
+HOST_COMPONENT(ScrollView);
 
 }  // namespace host

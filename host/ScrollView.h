@@ -2,6 +2,9 @@
 // A scroll view: dragging on it moves its content along the axes it scrolls, kept within the
 // view (the content's far edge never comes inside the view's, nor its near edge past it).
 // The drag notifications are virtual so that a view can hand them to enclosing behaviours.
+#include <tuple>
+
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
 #include "host/RectTransform.h"
@@ -27,6 +30,13 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("content", &ScrollView::content),
+                               json::Field("viewport", &ScrollView::viewport),
+                               json::Field("horizontal", &ScrollView::horizontal),
+                               json::Field("vertical", &ScrollView::vertical));
+    }
 
 private:
     Vector2 Clamped(Vector2 position) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/Listeners.h"
 #include "host/RectTransform.h"
 
 namespace host {
@@ -15,7 +14,7 @@ void Slider::SetValue(float v) {
     float clamped = Clamp(v);
     if (clamped == value) return;
     value = clamped;
-    CallListeners(onValueChanged, *this, value);
+    onValueChanged.InvokeFor(*this, value);
 }
 
 void Slider::SetValueWithoutNotify(float v) {

@@ -1,14 +1,13 @@
 #pragma once
 // A slider widget: a value between a minimum and a maximum, set from code or by pressing and
 // dragging along it (left end minimum, right end maximum, over its rectangle).
-#include <functional>
 #include <tuple>
-#include <vector>
 
 #include "host/ComponentRegistry.h"
 #include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
+#include "host/SceneEvent.h"
 
 namespace host {
 
@@ -19,22 +18,23 @@ public:
     bool interactable = true;
 
     float Value() const { return value; }
-    // Clamped to [minValue, maxValue]; listeners hear of real changes only.
+    // Clamped to [minValue, maxValue]; the change event is raised for real changes only.
     void SetValue(float v);
     // For setting up (scenes): clamped, no listener hears of it.
     void SetValueWithoutNotify(float v);
     // Normalised position 0..1.
     float NormalizedValue() const;
 
-    std::vector<std::function<void(float)>> onValueChanged;
+    SceneEvent<float> onValueChanged;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("minValue", &Slider::minValue),
-                               json::Field("maxValue", &Slider::maxValue),
-                               json::Field("value", &Slider::value));
+        return std::make_tuple(
+            json::Field("minValue", &Slider::minValue), json::Field("maxValue", &Slider::maxValue),
+            json::Field("value", &Slider::value), json::Field("interactable", &Slider::interactable),
+            json::Field("onValueChanged", &Slider::onValueChanged));
     }
     static constexpr auto Operations() { return std::make_tuple(Operation("SetValue", &Slider::SetValue)); }
 

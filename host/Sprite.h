@@ -2,6 +2,8 @@
 // Sprites: a picture over a part of a texture, as widgets show it. A sprite shows nothing once
 // it or its texture has been destroyed.
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "host/Math.h"
 #include "host/Ref.h"
@@ -17,7 +19,10 @@ public:
     // Over the whole texture, pivot in the centre, 100 pixels per unit.
     static Sprite* Create(Texture* texture);
     static std::size_t LiveCount();
+    // What scenes name sprites as (host/PictureAsset.h).
+    static constexpr std::string_view ASSET_TYPE = "Sprite";
 
+    std::string name;
     Ref<Texture> texture;
     Rect rect;      // in texture pixels
     Vector2 pivot;  // 0..1 of the rect

@@ -1,6 +1,7 @@
 #pragma once
 // A text widget: the text a visitor reads, with its colour and weight.
 #include <string>
+#include <tuple>
 
 #include "host/Graphic.h"
 
@@ -10,6 +11,11 @@ class TextWidget : public Graphic {
 public:
     std::string text;
     bool bold = false;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(), std::make_tuple(json::Field("text", &TextWidget::text),
+                                                                 json::Field("bold", &TextWidget::bold)));
+    }
 };
 
 }  // namespace host

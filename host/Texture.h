@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Ref.h"
@@ -18,6 +19,8 @@ public:
     static Texture* Create(int width, int height);
     // Textures alive now (tests prove that destroying frees them).
     static std::size_t LiveCount();
+    // What scenes name textures as (host/PictureAsset.h).
+    static constexpr std::string_view ASSET_TYPE = "Texture";
 
     std::string name;
 

@@ -1,7 +1,7 @@
 #include "host/Toggle.h"
 
+#include "host/ComponentRegistry.h"
 #include "host/Host.h"
-#include "host/Listeners.h"
 
 namespace host {
 
@@ -46,7 +46,7 @@ void Toggle::SetIsOn(bool on) {
             if (other) other->SetIsOn(false);
         if (!self) return;
     }
-    CallListeners(onValueChanged, *this, on);
+    onValueChanged.InvokeFor(*this, on);
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
@@ -55,5 +55,8 @@ void Toggle::OnPointerClick(PointerEvent&) {
     if (isOn && group && group->IsActiveAndEnabled() && !group->allowSwitchOff) return;
     SetIsOn(!isOn);
 }
+
+HOST_COMPONENT(Toggle);
+HOST_COMPONENT(ToggleGroup);
 
 }  // namespace host

@@ -1,13 +1,15 @@
 #pragma once
 // A toggle: an on state that a click flips. Every change of the state, by a click or from code,
-// calls the change listeners with the new state. In a group, a toggle that comes on switches the
+// raises the change event with the new state. In a group, a toggle that comes on switches the
 // group's other toggles off first (each hears its own change).
-#include <functional>
-#include <vector>
+#include <tuple>
 
+#include "host/ComponentRegistry.h"
 #include "host/Graphic.h"
+#include "host/Json.h"
 #include "host/Object.h"
 #include "host/PointerEvents.h"
+#include "host/SceneEvent.h"
 #include "host/ToggleGroup.h"
 
 namespace host {
@@ -18,16 +20,25 @@ public:
     Ref<ToggleGroup> group;
     // Shown while the toggle is on (a check mark), when set.
     Ref<Graphic> graphic;
-    std::vector<std::function<void(bool)>> onValueChanged;
+    SceneEvent<bool> onValueChanged;
 
     bool IsOn() const { return isOn; }
-    // Calls the listeners when the state changes.
+    // Raises the change event when the state changes.
     void SetIsOn(bool on);
     // For setting up (scenes): no listener hears of it.
     void SetIsOnWithoutNotify(bool on);
 
     void OnCreated() override;
     void OnPointerClick(PointerEvent& event) override;
+
+    // The scene's "isOn" is set without notice, as SetIsOnWithoutNotify does.
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("interactable", &Toggle::interactable),
+                               json::Field("isOn", &Toggle::isOn), json::Field("group", &Toggle::group),
+                               json::Field("graphic", &Toggle::graphic),
+                               json::Field("onValueChanged", &Toggle::onValueChanged));
+    }
+    static constexpr auto Operations() { return std::make_tuple(Operation("SetIsOn", &Toggle::SetIsOn)); }
 
 private:
     void ShowGraphic();

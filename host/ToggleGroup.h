@@ -1,7 +1,9 @@
 #pragma once
 // Toggles that share a group: switching one on switches the others off.
+#include <tuple>
 #include <vector>
 
+#include "host/Json.h"
 #include "host/Object.h"
 
 namespace host {
@@ -16,6 +18,10 @@ public:
     // The shown, enabled toggles of the group, in hierarchy order.
     std::vector<Toggle*> Toggles() const;
     bool AnyTogglesOn() const;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(json::Field("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+    }
 };
 
 }  // namespace host

@@ -5,7 +5,7 @@
 //   - Lobby
 //     [PersistentObject] singleCopy=true
 //     - LoadingPanel (hidden)
-//       [Slider] minValue=0 maxValue=1 value=0
+//       [Slider] minValue=0 maxValue=1 value=0 interactable=true onValueChanged=[]
 //
 // One line per object (its name; "(hidden)" when its own shown flag is off; tag and layer when
 // set), then one line per component with its scene-set fields, then its children.

@@ -54,7 +54,7 @@ TEST_F(DataManagerTest, StartUpLoadsWithTheBarAndHidesThePanelWhenDone) {
     std::vector<float> bar;
     auto* store = MakeStore();
     slider->SetValue(0.5f);
-    slider->onValueChanged.push_back([&](float v) {
+    slider->onValueChanged.AddListener([&](float v) {
         bar.push_back(v);
         EXPECT_TRUE(panel->ActiveSelf());  // shown while the content loads
         EXPECT_FALSE(DataManager::loadFinished);

@@ -145,7 +145,7 @@ TEST_F(DataManagerWebTest, TheWebLoaderWithEveryRequestFailingStillFinishesWithE
     api.SetDefaultAnswer({.status = 500, .body = R"({"message":"Server error"})"});
     std::vector<float> bar;
     auto* store = MakeStore(DataManager::DataSource::WebDataLoader, api.BaseUrl());
-    slider->onValueChanged.push_back([&](float v) { bar.push_back(v); });
+    slider->onValueChanged.AddListener([&](float v) { bar.push_back(v); });
     ASSERT_TRUE(LoadFinishes());
 
     EXPECT_NE(dynamic_cast<WebDataLoader*>(store->Loader()), nullptr);

@@ -27,8 +27,7 @@ protected:
     LocalizationTextTest() {
         LocalizationText::ResetClassState();
         EventRoute::ResetClassState();
-        EventRoute::StartListening(
-            "Localize", {host::Ref<host::Component>(probe), "Count", [this] { ++localizeEvents; }});
+        EventRoute::StartListening("Localize", {probe, "Count", [this] { ++localizeEvents; }});
     }
     ~LocalizationTextTest() override {
         LocalizationText::ResetClassState();

@@ -15,6 +15,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/PackageBundles.h"
 #include "tests/support/SceneProbe.h"
+#include "tests/support/TestPictures.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     std::string WriteHall(const std::string& name = "hall") {
         return WriteBundle(packageDir, name,
                            {SceneEntry("scenes/Hall.json", HALL), TemplateEntry("Row", ROW),
-                            TemplateEntry("Model", MODEL), AssetEntry("Sprite/Star", "{}")});
+                            TemplateEntry("Model", MODEL), AssetEntry("Sprite/Star", PngFile(2, 2))});
     }
     // Steps until the request ends (at most `frames`); returns how many frames it took.
     int Finish(const std::shared_ptr<host::BundleRequest>& request, int frames = 10) {

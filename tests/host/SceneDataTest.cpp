@@ -154,7 +154,7 @@ TEST_F(SceneDataTest, PrintsNamesFlagsComponentsAndFieldValues) {
         "onToggle=[&\"Root/Child\":Probe.Toggle(), &\"Root/Child\":Probe.Toggle(false)] "
         "onSay=[&\"Root/Child\":Probe.Say()]\n"
         "  - Child (hidden)\n"
-        "    [Slider] minValue=0 maxValue=10 value=4\n"
+        "    [Slider] minValue=0 maxValue=10 value=4 interactable=true onValueChanged=[]\n"
         "    [Probe] (disabled) flag=false count=3 speed=1.5 title=\"untitled\" mood=0 offset=(0, 0, 0) "
         "turn=euler(0, 0, 0) tint=rgba(0.5, 0.25, 1, 1) target=none bar=none peer=none model=none "
         "icon=none sound=none numbers=[] targets=[] first={label=\"\", order=0, where=none} stops=[] "

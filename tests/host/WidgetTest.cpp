@@ -118,7 +118,7 @@ TEST_F(WidgetTest, ButtonClicksOnPressAndReleaseOverIt) {
     auto* label = ui.Text("OkLabel", {0, 0, 200, 80}, "OK", &button->GetObject());
     label->hitTest = true;  // a label that takes hits passes them to its button
     int clicks = 0;
-    button->onClick.push_back([&] { ++clicks; });
+    button->onClick.AddListener([&] { ++clicks; });
 
     visitor.Tap(*button);
     EXPECT_EQ(clicks, 1);
@@ -155,11 +155,11 @@ TEST_F(WidgetTest, ButtonWhoseListenerHidesItsPanelIsSafe) {
     auto* panel = ui.Panel("Dialog", {0, 0, 600, 400});
     auto* close = ui.Button("Close", {10, 10, 50, 50}, &panel->GetObject());
     int clicks = 0;
-    close->onClick.push_back([&] {
+    close->onClick.AddListener([&] {
         ++clicks;
         host::Destroy(&panel->GetObject());
     });
-    close->onClick.push_back([&] { clicks += 10; });
+    close->onClick.AddListener([&] { clicks += 10; });
     visitor.Tap(*close);
     EXPECT_EQ(clicks, 1) << "a destroyed button's further listeners do not run";
     visitor.Tap({30, 30});
@@ -169,7 +169,7 @@ TEST_F(WidgetTest, ButtonWhoseListenerHidesItsPanelIsSafe) {
 TEST_F(WidgetTest, ToggleRaisesItsChangeOnClicksAndOnChangesFromCode) {
     auto* toggle = ui.Toggle("Sound", {0, 0, 60, 60});
     std::vector<bool> changes;
-    toggle->onValueChanged.push_back([&](bool on) { changes.push_back(on); });
+    toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
     auto* check = toggle->graphic.Get();
     EXPECT_FALSE(check->IsEnabled());
 
@@ -196,7 +196,7 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOnAndEveryToggleHearsItsOwnChange) {
     std::vector<host::Toggle*> tabs;
     for (int i = 0; i < 3; ++i) {
         auto* tab = ui.Toggle("Tab" + std::to_string(i), {i * 100.0f, 0, 100, 60}, groupObject, group);
-        tab->onValueChanged.push_back(
+        tab->onValueChanged.AddListener(
             [i](bool on) { heard.push_back(std::to_string(i) + (on ? " on" : " off")); });
         tabs.push_back(tab);
     }
@@ -237,7 +237,7 @@ TEST_F(WidgetTest, SliderFollowsTheFingerAndTellsOfRealChanges) {
     slider->SetValueWithoutNotify(-100);
     EXPECT_EQ(slider->Value(), -80);
     std::vector<float> values;
-    slider->onValueChanged.push_back([&](float v) { values.push_back(v); });
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
 
     visitor.Press({200, 10});
     EXPECT_EQ(values, (std::vector<float>{-40}));
@@ -259,8 +259,8 @@ TEST_F(WidgetTest, InputFieldTakesTypingWhileSelected) {
     auto* email = ui.InputField("Email", {0, 600, 400, 50});
     auto* other = ui.InputField("Other", {0, 500, 400, 50});
     std::vector<std::string> changes, ends;
-    email->onValueChanged.push_back([&](const std::string& t) { changes.push_back(t); });
-    email->onEndEdit.push_back([&](const std::string& t) { ends.push_back(t); });
+    email->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+    email->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
     EXPECT_TRUE(email->placeholder->IsEnabled());
 
     host::Input::Type("ignored");  // nothing is selected yet
@@ -305,7 +305,7 @@ TEST_F(WidgetTest, PasswordFieldShowsOneStarPerCharacterAndKeepsItsLimit) {
 
     // Hiding the field ends its editing.
     std::vector<std::string> ends;
-    password->onEndEdit.push_back([&](const std::string& t) { ends.push_back(t); });
+    password->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
     visitor.Type(password->GetObject(), "ab");
     password->GetObject().SetActive(false);
     EXPECT_EQ(ends, (std::vector<std::string>{"ab"}));
@@ -317,7 +317,7 @@ TEST_F(WidgetTest, ScrollViewMovesItsContentWithinTheViewAndLetsTapsThrough) {
     view->vertical = false;
     auto* row = ui.Button("Row", {0, 0, 300, 200}, &view->content->GetObject());
     int clicks = 0;
-    row->onClick.push_back([&] { ++clicks; });
+    row->onClick.AddListener([&] { ++clicks; });
     auto* snapper = view->GetObject().AddComponent<PointerRecorder>("snap");
 
     visitor.Drag({600, 200}, {300, 260}, 3);
