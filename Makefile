@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libcurl4-openssl-dev li
 	libcli11-dev libcpp-httplib-dev libicu-dev libpng-dev libjpeg-dev libssl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-VISIT ?=
+VISIT ?= assets/visits/main-road.visit
 
 .PHONY: deps test run bench bundles build-test build-release clean
 
@@ -28,7 +28,7 @@ build-release: deps
 	cmake --build build/release -j $(JOBS) --target museum
 
 run: build-release
-	./build/release/museum --package assets $(VISIT)
+	./build/release/museum --package assets --script $(VISIT)
 
 # Rebuilds the package's bundles and their manifest from assets/src/bundles.
 bundles: deps

@@ -1,5 +1,6 @@
 // museum: the headless player. Boots the app package in the host, steps frames on the wall
 // clock and prints what a visitor would see.
+#include <poll.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -7,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "app/VisitScript.h"
 #include "content/Constants.h"
 #include "content/DataManager.h"
 #include "content/ProfileController.h"
@@ -23,6 +26,7 @@
 #include "host/Slider.h"
 #include "host/SocialLogin.h"
 #include "host/TreePrinter.h"
+#include "world/LevelLoader.h"
 
 namespace {
 
@@ -33,14 +37,16 @@ struct Options {
     std::string signInEmail;
     std::string socialLogin = "cancel";
     bool printTree = false;
+    std::filesystem::path script;
+    bool interactive = false;
 };
 
 // Secrets come from the environment, never from the command line, where any process can read them.
 constexpr const char* PASSWORD_VARIABLE = "MUSEUM_PASSWORD";
 constexpr const char* SOCIAL_TOKEN_VARIABLE = "MUSEUM_SOCIAL_TOKEN";
 
-// The package scene --print-tree loads until the first scene is scene data.
-constexpr const char* TREE_SCENE = "TestLobby";
+// The package's first scene: the content store, the scene loader and what lives across scenes.
+constexpr const char* FIRST_SCENE = "Startup";
 
 std::filesystem::path SettingsFolder() {
     if (const char* dir = std::getenv("MUSEUM_SETTINGS_DIR"); dir && *dir) return dir;
@@ -55,22 +61,6 @@ DataManager::DataSource ParseSource(const std::string& word) {
     if (word == "web") return DataManager::DataSource::WebDataLoader;
     if (word == "auto") return DataManager::DataSource::Auto;
     return DataManager::DataSource::FileDataLoader;
-}
-
-// What the first scene sets up: the content store with its loading panel and bar, and the
-// account controller.
-DataManager* BuildFirstScene(host::Host& host, DataManager::DataSource source) {
-    auto* storeObject = host.CreateObject("DataManager", nullptr, false);
-    auto* panel = host.CreateObject("LoadingPanel", nullptr, false);
-    auto* bar = host.CreateObject("LoadingBar", panel);
-    auto* slider = bar->AddComponent<host::Slider>();
-    auto* store = storeObject->AddComponent<DataManager>();
-    store->dataSource = source;
-    store->loadingPanel = panel;
-    store->loadingSlider = slider;
-    storeObject->SetActive(true);
-    host.CreateObject("ProfileController")->AddComponent<ProfileController>();
-    return store;
 }
 
 // A failure message may span lines (the server's message, then one error per field).
@@ -115,7 +105,11 @@ int main(int argc, char** argv) {
     app.add_option("--social-login", options.socialLogin,
                    "what the social login dialog answers (token from MUSEUM_SOCIAL_TOKEN)")
         ->check(CLI::IsMember({"token", "cancel", "error"}));
-    app.add_flag("--print-tree", options.printTree, "load a scene of the package and print its object tree");
+    app.add_flag("--print-tree", options.printTree, "print the object tree once the menu scene is loaded");
+    auto* script =
+        app.add_option("--script", options.script, "play the visit script FILE")->check(CLI::ExistingFile);
+    app.add_flag("--interactive", options.interactive, "read visit commands typed at a prompt")
+        ->excludes(script);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -130,6 +124,23 @@ int main(int argc, char** argv) {
                   << "\n\n"
                   << app.help();
         return 2;
+    }
+
+    // A script is read whole before anything runs, so a typo costs no visit.
+    std::vector<visit::Command> commands;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        int number = 0;
+        for (std::string text; std::getline(file, text);) {
+            ++number;
+            std::string error;
+            auto command = visit::Parse(text, error);
+            if (!error.empty()) {
+                std::cerr << "museum: " << options.script.string() << ":" << number << ": " << error << "\n";
+                return 2;
+            }
+            if (command) commands.push_back(std::move(*command));
+        }
     }
 
     auto secret = [&](const char* option, const char* variable) -> std::optional<std::string> {
@@ -164,22 +175,43 @@ int main(int argc, char** argv) {
     settings.settingsDir = SettingsFolder();
     host::Host host(settings);
 
-    DataManager* store = BuildFirstScene(host, ParseSource(options.dataSource));
-    host::Ref<host::Slider> bar = store->loadingSlider;
     const bool terminal = isatty(STDOUT_FILENO);
-
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frame = std::chrono::microseconds(16667);
+    std::string shownScene;
+    // One frame on the wall clock; a scene switch is told as it happens.
+    auto stepFrame = [&] {
+        auto now = Clock::now();
+        host.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (std::string scene = host::SceneManager::ActiveSceneName(); scene != shownScene) {
+            shownScene = scene;
+            if (terminal) std::printf("\r");
+            std::printf("scene %s\n", scene.c_str());
+            std::fflush(stdout);
+        }
+        std::this_thread::sleep_until(now + frame);
+    };
     auto runUntil = [&](const std::function<bool()>& done, const std::function<void()>& eachFrame) {
         while (!done()) {
-            auto now = Clock::now();
-            host.Step(std::chrono::duration<float>(now - last).count());
-            last = now;
+            stepFrame();
             if (eachFrame) eachFrame();
-            std::this_thread::sleep_until(now + frame);
         }
     };
+
+    auto boot = host::SceneManager::LoadSceneAsync(FIRST_SCENE);
+    runUntil([&] { return boot->IsDone(); }, nullptr);
+    if (boot->Failed() || !DataManager::instance) {
+        std::fprintf(stderr, "museum: %s\n",
+                     boot->Failed() ? boot->Error().c_str() : "the first scene has no content store");
+        return 1;
+    }
+    // Before the store's first frame, when it picks its loader.
+    DataManager* store = DataManager::instance.Get();
+    store->dataSource = ParseSource(options.dataSource);
+    host::Ref<host::Slider> bar = store->loadingSlider;
+
     runUntil([] { return DataManager::loadFinished; },
              [&] {
                  if (terminal && bar) DrawProgress(bar->Value());
@@ -188,7 +220,6 @@ int main(int argc, char** argv) {
         DrawProgress(1);
         std::printf("\n");
     }
-
     IDataLoader* loader = DataManager::instance ? DataManager::instance->Loader() : nullptr;
     if (!loader) return 1;
     auto line = [](const char* name, size_t count) { std::printf("%-12s %zu\n", name, count); };
@@ -234,15 +265,58 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    if (options.printTree) {
-        auto load = host::SceneManager::LoadSceneAsync(TREE_SCENE);
-        runUntil([&] { return load->IsDone(); }, nullptr);
-        if (load->Failed()) {
-            std::fprintf(stderr, "museum: %s\n", load->Error().c_str());
-            return 1;
+    // The first scene asks for the menu scene as soon as the catalogue is in, a frame later at most.
+    stepFrame();
+    auto loading = [] { return LevelLoader::instance && LevelLoader::instance->RunningTaskCount() > 0; };
+    runUntil([&] { return !loading(); }, nullptr);
+    if (host::SceneManager::ActiveSceneName() != Constants::MINIMAP_SCENE) {
+        std::fprintf(stderr, "museum: the menu scene could not be loaded\n");
+        return 1;
+    }
+
+    if (options.printTree) std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
+    std::fflush(stdout);
+
+    visit::Runner runner(host, stepFrame);
+    if (!options.script.empty()) {
+        for (const auto& command : commands) {
+            std::printf("> %s\n", command.text.c_str());
+            std::fflush(stdout);
+            if (!runner.Run(command)) return 1;
+            if (runner.QuitAsked()) break;
         }
-        host.Step(std::chrono::duration<float>(frame).count());  // the scene's first frame
-        std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
+        return result;
+    }
+    if (options.interactive) {
+        // The world stands still while the prompt waits.
+        const bool typed = isatty(STDIN_FILENO);
+        for (;;) {
+            std::printf("museum> ");
+            std::fflush(stdout);
+            std::string text;
+            if (!std::getline(std::cin, text)) break;
+            if (!typed) std::printf("%s\n", text.c_str());  // piped in: shown as if typed
+            std::string error;
+            auto command = visit::Parse(text, error);
+            if (!error.empty()) std::printf("  %s\n", error.c_str());
+            if (!command) continue;
+            runner.Run(*command);
+            if (runner.QuitAsked()) break;
+        }
+        std::printf("\n");
+        return result;
+    }
+    // Nothing to play: the app runs on until its input ends (Ctrl-D) or it is interrupted.
+    if (isatty(STDIN_FILENO)) std::printf("waiting in %s; Ctrl-D ends\n", shownScene.c_str());
+    std::fflush(stdout);
+    for (;;) {
+        stepFrame();
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 0) > 0) {
+            if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;
+            char buffer[256];
+            if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+        }
     }
     return result;
 }

@@ -40,7 +40,10 @@ public:
     std::vector<std::string> LinesAt(LogLevel level) const;
     bool Contains(std::string_view line) const;
     size_t Count(std::string_view line) const;
-    void Clear() { lines.clear(); }
+    void Clear() {
+        lines.clear();
+        levels.clear();
+    }
 
 private:
     std::vector<std::string> lines;

@@ -24,7 +24,7 @@ struct Run {
 Run RunPlayer(const std::string& arguments) {
     auto settings = std::filesystem::current_path() / "settings";
     std::string command = "MUSEUM_SETTINGS_DIR='" + settings.string() + "' timeout 60 '" MUSEUM_PLAYER "' " +
-                          arguments + " 2>&1";
+                          arguments + " < /dev/null 2>&1";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -1,5 +1,6 @@
 // The player signs a visitor in at start-up against a loopback API, the password coming from its
 // environment.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,9 @@ PlayerRun RunPlayer(const std::vector<std::string>& arguments,
     if (pipe(pipeEnds) != 0) return {};
     pid_t child = fork();
     if (child == 0) {
+        // With nothing to play the player runs until its input ends: give it none.
+        int nothing = open("/dev/null", O_RDONLY);
+        dup2(nothing, STDIN_FILENO);
         dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);

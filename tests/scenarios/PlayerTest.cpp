@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,9 +16,10 @@ struct PlayerRun {
     std::string output;  // standard output and standard error together
 };
 
-PlayerRun Player(const std::string& arguments) {
+// Standard input comes from `input`: with nothing to play, the player runs until its input ends.
+PlayerRun Player(const std::string& arguments, const std::string& input = "/dev/null") {
     PlayerRun run;
-    std::string command = std::string(MUSEUM_PLAYER) + " " + arguments + " 2>&1";
+    std::string command = std::string(MUSEUM_PLAYER) + " " + arguments + " < " + input + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;
@@ -38,7 +40,8 @@ TEST(Player, LoadsThePackagedCatalogueAndPrintsTheCounts) {
 }
 
 TEST(Player, BrokenCatalogueIsReportedAndTheLoadStillFinishes) {
-    std::filesystem::create_directories("package");
+    std::filesystem::remove_all("package");
+    std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
     std::ofstream("package/db_local.json") << "{\"tours\": [";
     PlayerRun run = Player("--package package");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -46,9 +49,72 @@ TEST(Player, BrokenCatalogueIsReportedAndTheLoadStillFinishes) {
     EXPECT_NE(run.output.find("elements     0"), std::string::npos) << run.output;
 }
 
+// Whether `text` holds these pieces in this order.
+bool InOrder(const std::string& text, const std::vector<std::string>& pieces) {
+    size_t at = 0;
+    for (const auto& piece : pieces) {
+        at = text.find(piece, at);
+        if (at == std::string::npos) return false;
+        at += piece.size();
+    }
+    return true;
+}
+
+TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
+    PlayerRun run =
+        Player("--package " MUSEUM_PACKAGE_DIR " --script " MUSEUM_PACKAGE_DIR "/visits/main-road.visit");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
+                                     "> invoke Systems/LevelLoader LoadScene HallOfFame\n",
+                                     "  ran LevelLoader.LoadScene(\"HallOfFame\") on Systems/LevelLoader\n",
+                                     "scene HallOfFame\n", "  interface in scene HallOfFame:\n    MainUI\n",
+                                     "  scene HallOfFame\n", "    - Respawn tag=Respawn\n",
+                                     "> invoke Systems/LevelLoader LoadMenu\n", "scene MinimapScene\n",
+                                     "  interface in scene MinimapScene:\n    (nothing)\n", "> quit\n"}))
+        << run.output;
+    EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
+}
+
+TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
+    struct Case {
+        const char* script;
+        int exitCode;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"wait 2 frames\n\n# a comment\nwalk north\n", 2,
+         "visit:4: unknown command walk (wait, invoke, lowmemory, print, quit)"},
+        {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
+        {"invoke Systems/LevelLoader\n", 2, "visit:1: invoke takes a path, an operation"},
+        {"invoke Systems/Nowhere LoadMenu\nquit\n", 1, "  failed: no object at Systems/Nowhere\n"},
+        {"invoke Systems/LevelLoader LoadMenu now\n", 1, "  failed: LoadMenu takes nothing, not \"now\"\n"},
+        {"invoke Systems/LevelLoader/LoadingPanel/LoadingBar SetValue 0.25\nprint interface\n", 0,
+         "  ran Slider.SetValue(0.25) on Systems/LevelLoader/LoadingPanel/LoadingBar\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream("visit") << c.script;
+        PlayerRun run = Player("--package " MUSEUM_PACKAGE_DIR " --script visit");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
+        EXPECT_NE(run.output.find(c.told), std::string::npos) << c.script << run.output;
+    }
+}
+
+TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
+    std::ofstream("typed")
+        << "lowmemory\nprint now\ninvoke Systems/LevelLoader LoadScene Track\nwait 40 frames\n";
+    PlayerRun run = Player("--package " MUSEUM_PACKAGE_DIR " --interactive", "typed");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"museum> lowmemory\n  low-memory signal raised\n",
+                                     "museum> print now\n  print takes tree or interface\n",
+                                     "ran LevelLoader.LoadScene(\"Track\")", "scene Track\n",
+                                     "  waited 40 frames; scene Track\n"}))
+        << run.output;
+}
+
 TEST(Player, BadOptionsGetUsageAndExitTwo) {
-    for (const char* bad :
-         {"--bogus", "--data-source ftp", "--server file:///etc/passwd", "--package /no/such/dir"}) {
+    for (const char* bad : {"--bogus", "--data-source ftp", "--server file:///etc/passwd",
+                            "--package /no/such/dir", "--script /no/such.visit",
+                            "--interactive --script " MUSEUM_PACKAGE_DIR "/visits/main-road.visit"}) {
         PlayerRun run = Player(bad);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.output;
         EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;

@@ -1,0 +1,158 @@
+#include "host/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "host/Host.h"
+#include "host/HostScoped.h"
+#include "host/Rigidbody.h"
+
+namespace host {
+
+namespace {
+
+struct Contact {
+    Ref<Collider> a, b;  // in the order the colliders were enabled
+};
+
+struct PhysicsWorld {
+    std::vector<Ref<Collider>> colliders;  // enabled colliders, in the order they were enabled
+    std::vector<Ref<Rigidbody>> movers;    // bodies with a move asked
+    std::vector<Contact> contacts;         // trigger pairs that overlapped at the last step
+
+    PhysicsWorld() {
+        Host::Current().AddPhysicsHook([] {
+            if (auto* world = HostScoped<PhysicsWorld>::Peek()) world->Step();
+        });
+    }
+
+    static bool Pairs(Collider& a, Collider& b) {
+        if (!a.isTrigger && !b.isTrigger) return false;
+        Rigidbody* bodyA = a.AttachedRigidbody();
+        Rigidbody* bodyB = b.AttachedRigidbody();
+        if (!bodyA && !bodyB) return false;  // two static shapes never meet
+        return bodyA != bodyB;
+    }
+
+    static void Tell(Collider& on, Collider& other, bool enter) {
+        // Over a copy: a behaviour may add or remove components while it hears of the contact.
+        auto behaviours = on.GetObject().GetComponents<Behaviour>();
+        for (Behaviour* b : behaviours) {
+            if (!b->IsAlive() || !b->IsActiveAndEnabled() || !other.IsAlive()) continue;
+            if (enter)
+                b->OnTriggerEnter(other);
+            else
+                b->OnTriggerExit(other);
+        }
+    }
+
+    void Step() {
+        auto moving = std::exchange(movers, {});
+        for (auto& body : moving)
+            if (body) body->ApplyMoves();
+
+        std::erase_if(colliders, [](const Ref<Collider>& c) { return !c || !c->IsActiveAndEnabled(); });
+        std::vector<Collider*> live;
+        std::vector<WorldShape> shapes;
+        for (auto& c : colliders) {
+            live.push_back(c.Get());
+            shapes.push_back(c->Shape());
+        }
+
+        std::vector<Contact> now;
+        for (size_t i = 0; i < live.size(); ++i)
+            for (size_t j = i + 1; j < live.size(); ++j)
+                if (Pairs(*live[i], *live[j]) && Physics::Overlap(shapes[i], shapes[j]))
+                    now.push_back({live[i], live[j]});
+
+        auto has = [](const std::vector<Contact>& list, const Contact& c) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const Contact& o) { return o.a == c.a && o.b == c.b; });
+        };
+        auto before = std::exchange(contacts, now);
+        for (auto& c : before) {
+            if (!c.a || !c.b || !c.a->IsActiveAndEnabled() || !c.b->IsActiveAndEnabled()) continue;
+            if (has(now, c)) continue;
+            Tell(*c.a, *c.b, false);
+            if (c.a && c.b) Tell(*c.b, *c.a, false);
+        }
+        for (auto& c : now) {
+            if (has(before, c) || !c.a || !c.b) continue;
+            Tell(*c.a, *c.b, true);
+            if (c.a && c.b) Tell(*c.b, *c.a, true);
+        }
+    }
+};
+
+float Clamp(float v, float low, float high) {
+    return std::max(low, std::min(high, v));
+}
+
+// Half the box's extent along `axis`.
+float Reach(const WorldShape& box, Vector3 axis) {
+    return box.halfExtents.x * std::abs(Vector3::Dot(box.axes[0], axis)) +
+           box.halfExtents.y * std::abs(Vector3::Dot(box.axes[1], axis)) +
+           box.halfExtents.z * std::abs(Vector3::Dot(box.axes[2], axis));
+}
+
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    // Separating axes: the faces of each box and the cross products of their edges.
+    std::vector<Vector3> axes;
+    for (int i = 0; i < 3; ++i) {
+        axes.push_back(a.axes[i]);
+        axes.push_back(b.axes[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            Vector3 cross = Vector3::Cross(a.axes[i], b.axes[j]);
+            // Parallel edges add nothing that the face axes have not tested.
+            if (cross.Length() > 1e-5f) axes.push_back(cross.Normalized());
+        }
+    Vector3 between = b.center - a.center;
+    for (Vector3 axis : axes)
+        if (std::abs(Vector3::Dot(between, axis)) > Reach(a, axis) + Reach(b, axis) + 1e-5f) return false;
+    return true;
+}
+
+bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
+    Vector3 offset = sphere.center - box.center;
+    Vector3 closest = box.center;
+    const float half[3] = {box.halfExtents.x, box.halfExtents.y, box.halfExtents.z};
+    for (int i = 0; i < 3; ++i)
+        closest += box.axes[i] * Clamp(Vector3::Dot(offset, box.axes[i]), -half[i], half[i]);
+    return Vector3::Distance(sphere.center, closest) <= sphere.radius + 1e-5f;
+}
+
+}  // namespace
+
+bool Physics::Overlap(const WorldShape& a, const WorldShape& b) {
+    using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere)
+        return Vector3::Distance(a.center, b.center) <= a.radius + b.radius + 1e-5f;
+    if (a.kind == Kind::Sphere) return SphereBox(a, b);
+    if (b.kind == Kind::Sphere) return SphereBox(b, a);
+    return BoxBox(a, b);
+}
+
+void Physics::Add(Collider& collider) {
+    auto& world = HostScoped<PhysicsWorld>::Get();
+    for (auto& c : world.colliders)
+        if (c == &collider) return;
+    world.colliders.emplace_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    if (auto* world = HostScoped<PhysicsWorld>::Peek())
+        std::erase_if(world->colliders, [&](const Ref<Collider>& c) { return !c || c == &collider; });
+}
+
+void Physics::AddMover(Rigidbody& body) {
+    auto& world = HostScoped<PhysicsWorld>::Get();
+    for (auto& b : world.movers)
+        if (b == &body) return;
+    world.movers.emplace_back(&body);
+}
+
+}  // namespace host

@@ -1,0 +1,237 @@
+#include "world/LevelLoader.h"
+
+#include <memory>
+
+#include "content/AssetBundleLoader.h"
+#include "content/Constants.h"
+#include "content/DownloadedSpriteCache.h"
+#include "content/EventManager.h"
+#include "content/ObjectPooler.h"
+#include "host/AsyncOperation.h"
+#include "host/Host.h"
+#include "host/Log.h"
+#include "host/SceneManager.h"
+
+void LevelLoader::OnCreated() {
+    if (instance && instance.Get() != this) {
+        host::Destroy(&GetObject());
+        return;
+    }
+    instance = this;
+    AssetBundleLoader::Init(*this);
+    // Never removed; a weak handle, so a signal after the loader has gone finds nobody to call.
+    host::Ref<LevelLoader> self = this;
+    host::SceneManager::AddLowMemoryListener([self] {
+        if (self) self->OnLowMemory();
+    });
+}
+
+void LevelLoader::OnEnabled() {
+    if (instance.Get() != this) return;
+    EventManager::StartListening(Constants::LEVEL_LOAD_EVENT,
+                                 EventManager::Listener::Of(*this, &LevelLoader::StopSceneDataLoading));
+}
+
+void LevelLoader::OnDisabled() {
+    EventManager::StopListening(Constants::LEVEL_LOAD_EVENT,
+                                EventManager::Listener::Of(*this, &LevelLoader::StopSceneDataLoading));
+}
+
+// ---- Loading a scene ----
+
+void LevelLoader::LoadScene(std::string sceneName, SceneType sceneType) {
+    // The listener runs inside the raise, so the earlier loads have ended before the new one starts.
+    EventManager::TriggerEvent(Constants::LEVEL_LOAD_EVENT);
+    if (UseAssetbundles) {
+        host::Task load = StartSceneLoading(std::move(sceneName), sceneType);
+        StartTask("StartSceneLoading", std::move(load));
+    } else {
+        host::Task load = LoadSceneAsync(std::move(sceneName), sceneType);
+        StartTask("LoadSceneAsync", std::move(load));
+    }
+}
+
+void LevelLoader::LoadSceneNamed(std::string sceneName) {
+    SceneType type = SceneTypeOf(sceneName);
+    LoadScene(std::move(sceneName), type);
+}
+
+void LevelLoader::LoadMenu() {
+    LoadScene(std::string(Constants::MINIMAP_SCENE), SceneType::MenuScene);
+}
+
+void LevelLoader::StartMinigame() {
+    LoadScene(std::string(Constants::MINIGAME_SCENE), SceneType::MiniGameScene);
+}
+
+void LevelLoader::StartVenueViewer() {
+    LoadScene(std::string(Constants::VENUE_SCENE), SceneType::MiniGameScene);
+}
+
+SceneType LevelLoader::SceneTypeOf(std::string_view sceneName) {
+    if (sceneName == Constants::MINIMAP_SCENE) return SceneType::MenuScene;
+    if (sceneName == Constants::MINIGAME_SCENE || sceneName == Constants::VENUE_SCENE)
+        return SceneType::MiniGameScene;
+    return SceneType::MuseumScene;
+}
+
+void LevelLoader::ShowLoadingPanel(bool on) {
+    if (loadingPanel) loadingPanel->SetActive(on);
+}
+
+host::Task LevelLoader::BeginLoad(bool unloadBundles) {
+    ShowLoadingPanel(true);
+    SetLoadingProgress(0);
+    loadedExhibits.clear();
+    if (unloadBundles) AssetBundleLoader::UnloadAllAssetBundles(true);
+    DownloadedSpriteCache::ClearCache();
+    if (ObjectPooler::instance) ObjectPooler::instance->CleanUnusedObjects();
+    auto release = host::SceneManager::UnloadUnusedAssets();
+    co_await host::WhenDone(release);
+    host::SceneManager::CollectGarbage();
+}
+
+host::Task LevelLoader::AwaitSceneLoad(std::shared_ptr<host::SceneLoad> load) {
+    while (!load->IsDone()) {
+        SetLoadingProgress(load->Progress());
+        co_await host::NextFrame();
+    }
+}
+
+host::Task LevelLoader::StartSceneLoading(std::string sceneName, SceneType sceneType) {
+    std::string url = AssetBundleLoader::GetAssetBundleURL(sceneName, true);
+    host::Task begin = BeginLoad(true);
+    co_await begin;
+
+    bool bundleCame = false;
+    std::string scenePath;
+    host::Task bundleLoad = AssetBundleLoader::LoadAssetBundleCoroutine(
+        url,
+        [&](host::Bundle& bundle) {
+            bundleCame = true;
+            auto paths = bundle.GetAllScenePaths();
+            if (!paths.empty()) scenePath = paths.front();
+        },
+        [this](float f) { SetLoadingProgress(f); });
+    co_await bundleLoad;
+    // The bundle loader calls nothing when the bundle does not come.
+    if (!bundleCame) {
+        SceneLoadFailed(sceneName, "its bundle could not be loaded");
+        co_return;
+    }
+    if (scenePath.empty()) {
+        SceneLoadFailed(sceneName, "its bundle holds no scene");
+        co_return;
+    }
+    host::Task load = Loading(std::move(scenePath), sceneType);
+    co_await load;
+}
+
+host::Task LevelLoader::Loading(std::string scenePath, SceneType sceneType) {
+    auto load = host::SceneManager::LoadBundleSceneAsync(scenePath);
+    host::Task loading = AwaitSceneLoad(load);
+    co_await loading;
+    std::string sceneName = GetSceneNameFromPath(scenePath);
+    if (load->Failed()) {
+        SceneLoadFailed(sceneName, load->Error());
+        co_return;
+    }
+    Postloading(sceneName, sceneType);
+}
+
+host::Task LevelLoader::LoadSceneAsync(std::string sceneName, SceneType sceneType) {
+    host::Task begin = BeginLoad(false);
+    co_await begin;
+    auto load = host::SceneManager::LoadSceneAsync(sceneName);
+    host::Task loading = AwaitSceneLoad(load);
+    co_await loading;
+    if (load->Failed()) {
+        SceneLoadFailed(sceneName, load->Error());
+        co_return;
+    }
+    if (mainUI) mainUI->SetActive(sceneType == SceneType::MuseumScene);
+    ShowLoadingPanel(false);
+    Postloading(sceneName, sceneType);
+}
+
+void LevelLoader::Postloading([[maybe_unused]] const std::string& sceneName, SceneType sceneType) {
+    ShowLoadingPanel(false);
+    if (mainUI) mainUI->SetActive(sceneType == SceneType::MuseumScene);
+}
+
+void LevelLoader::SceneLoadFailed(const std::string& sceneName, const std::string& why) {
+    host::log::Error("Scene " + sceneName + " cannot be loaded: " + why);
+    ShowLoadingPanel(false);
+    // Without the menu scene there is nowhere better to go: the visitor stays where they are.
+    if (sceneName != Constants::MINIMAP_SCENE) LoadMenu();
+}
+
+void LevelLoader::SetLoadingProgress(float f) {
+    if (loadingSlider) loadingSlider->SetValue(f);
+}
+
+std::string LevelLoader::GetSceneNameFromPath(std::string_view p) {
+    size_t slash = p.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? p : p.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+// ---- The confirmation panel ----
+
+void LevelLoader::LoadAfterConfirmation(std::string scene) {
+    sceneToLoad = std::move(scene);
+    if (loadingConfirmationPanel) loadingConfirmationPanel->SetActive(true);
+}
+
+void LevelLoader::CancelConfirmationLoad() {
+    if (loadingConfirmationPanel) loadingConfirmationPanel->SetActive(false);
+}
+
+void LevelLoader::ConfirmLoading() {
+    // A level exit may lead back to the menu: that scene is not loaded as a hall.
+    LoadScene(sceneToLoad, SceneTypeOf(sceneToLoad));
+}
+
+// ---- Events and memory ----
+
+void LevelLoader::StopSceneDataLoading() {
+    StopAllTasks();
+}
+
+void LevelLoader::OnLowMemory() {
+    DownloadedSpriteCache::ClearCache();
+    if (ObjectPooler::instance) ObjectPooler::instance->CleanUnusedObjects();
+    host::SceneManager::UnloadUnusedAssets();  // started, not awaited
+    host::SceneManager::CollectGarbage();
+}
+
+// ---- Scene table ----
+
+const SceneInfo* LevelLoader::GetSceneInfo(std::string_view sceneName) const {
+    for (const auto& row : scenes)
+        if (row.sceneName == sceneName) return &row;
+    return nullptr;
+}
+
+int LevelLoader::GetSceneId(std::string_view sceneName) const {
+    const SceneInfo* row = GetSceneInfo(sceneName);
+    return row ? row->id : -1;
+}
+
+std::string LevelLoader::GetSceneName(int id) const {
+    for (const auto& row : scenes)
+        if (row.id == id) return row.sceneName;
+    return {};
+}
+
+bool LevelLoader::IsSceneSnowing(std::string_view sceneName) const {
+    const SceneInfo* row = GetSceneInfo(sceneName);
+    return row && row->snowing;
+}
+
+int LevelLoader::GetCurrentSceneId() const {
+    return GetSceneId(host::SceneManager::ActiveSceneName());
+}
+
+HOST_COMPONENT(LevelLoader);

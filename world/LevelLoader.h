@@ -1,0 +1,127 @@
+#pragma once
+// The scene loader: the one door through which a scene is loaded. Before each load it raises
+// "LEVEL_LOAD_EVENT" (whose listener, its own, ends every task running on it), releases what the
+// scene being left holds, loads the new scene from its bundle or from the package's built-in
+// scenes with progress on the loading bar, and ends the load in Postloading. It also answers the
+// low-memory signal.
+//
+// A scene that cannot be loaded (its bundle, or the scene itself) is logged as an error; the
+// loading panel is hidden and the menu scene loaded instead, or, when the menu scene is what
+// failed, the visitor stays where they are.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "host/ComponentRegistry.h"
+#include "host/Json.h"
+#include "host/Math.h"
+#include "host/Object.h"
+#include "host/Ref.h"
+#include "host/SceneManager.h"
+#include "host/Slider.h"
+#include "host/Task.h"
+#include "world/SceneInfo.h"
+#include "world/SceneType.h"
+
+class Exhibit;
+
+class LevelLoader : public host::Behaviour {
+public:
+    // Scene-set fields.
+    host::Vector3 loadingOffset;  // exhibit placeholders sit this far from their exhibits
+    bool UseAssetbundles = false;
+    host::Ref<host::Object> playerPrefab;
+    host::Ref<host::Object> loadingPanel;
+    host::Ref<host::Object> loadingConfirmationPanel;
+    host::Ref<host::Slider> loadingSlider;
+    host::Ref<host::Object> mainUI;  // the interface root: shown only in halls
+    host::Ref<host::Object> exhibitLoadingPrefab;
+    std::vector<SceneInfo> scenes;
+
+    // Run-time fields.
+    std::vector<host::Ref<Exhibit>> loadedExhibits;  // placed in the current hall
+    std::string sceneToLoad;                         // the scene waiting for the visitor's confirmation
+
+    static inline host::Ref<LevelLoader> instance;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    // Raises "LEVEL_LOAD_EVENT", then starts the load that UseAssetbundles selects.
+    void LoadScene(std::string sceneName, SceneType sceneType);
+    void LoadMenu();
+    void StartMinigame();
+    void StartVenueViewer();
+
+    // The scene from its bundle, named after the scene in lower case.
+    host::Task StartSceneLoading(std::string sceneName, SceneType sceneType);
+    // The built-in scene of that name; bundles stay loaded.
+    host::Task LoadSceneAsync(std::string sceneName, SceneType sceneType);
+    // One scene of a loaded bundle, by its path there.
+    host::Task Loading(std::string scenePath, SceneType sceneType);
+    // The end of every scene load.
+    void Postloading(const std::string& sceneName, SceneType sceneType);
+
+    void SetLoadingProgress(float f);
+    // The part of `p` between its last "/" and its last ".".
+    static std::string GetSceneNameFromPath(std::string_view p);
+
+    void LoadAfterConfirmation(std::string sceneToLoad);
+    void CancelConfirmationLoad();
+    void ConfirmLoading();
+
+    // The listener of "LEVEL_LOAD_EVENT": ends every task running on the loader.
+    void StopSceneDataLoading();
+    void OnLowMemory();
+
+    // Scene table look-ups: the first row that matches.
+    const SceneInfo* GetSceneInfo(std::string_view sceneName) const;
+    int GetSceneId(std::string_view sceneName) const;  // -1 without a row
+    std::string GetSceneName(int id) const;            // empty without a row
+    bool IsSceneSnowing(std::string_view sceneName) const;
+    int GetCurrentSceneId() const;  // the row of the active scene, or -1
+
+    // The kind of scene a name stands for when a control names only the scene: the menu scene,
+    // the minigame and the track viewer by their names, any other scene a hall.
+    static SceneType SceneTypeOf(std::string_view sceneName);
+
+    static void ResetClassState() { instance.Reset(); }
+
+    static constexpr auto Fields() {
+        using host::json::Field;
+        return std::make_tuple(Field("loadingOffset", &LevelLoader::loadingOffset),
+                               Field("UseAssetbundles", &LevelLoader::UseAssetbundles),
+                               Field("playerPrefab", &LevelLoader::playerPrefab),
+                               Field("loadingPanel", &LevelLoader::loadingPanel),
+                               Field("loadingConfirmationPanel", &LevelLoader::loadingConfirmationPanel),
+                               Field("loadingSlider", &LevelLoader::loadingSlider),
+                               Field("mainUI", &LevelLoader::mainUI),
+                               Field("exhibitLoadingPrefab", &LevelLoader::exhibitLoadingPrefab),
+                               Field("scenes", &LevelLoader::scenes));
+    }
+    static constexpr auto Operations() {
+        using host::Operation;
+        return std::make_tuple(Operation("LoadScene", &LevelLoader::LoadSceneNamed),
+                               Operation("LoadMenu", &LevelLoader::LoadMenu),
+                               Operation("StartMinigame", &LevelLoader::StartMinigame),
+                               Operation("StartVenueViewer", &LevelLoader::StartVenueViewer),
+                               Operation("LoadAfterConfirmation", &LevelLoader::LoadAfterConfirmation),
+                               Operation("CancelConfirmationLoad", &LevelLoader::CancelConfirmationLoad),
+                               Operation("ConfirmLoading", &LevelLoader::ConfirmLoading));
+    }
+
+private:
+    // LoadScene for a control that names only the scene.
+    void LoadSceneNamed(std::string sceneName);
+    // Logs why, hides the loading panel and falls back to the menu scene.
+    void SceneLoadFailed(const std::string& sceneName, const std::string& why);
+    void ShowLoadingPanel(bool on);
+    // The start of every load: the panel and the bar at 0, then the clean-up, bundles only when
+    // asked, up to the release of unreferenced assets and a garbage collection.
+    host::Task BeginLoad(bool unloadBundles);
+    // The bar follows a scene load until it is done.
+    host::Task AwaitSceneLoad(std::shared_ptr<host::SceneLoad> load);
+};
