@@ -1,37 +1,23 @@
 // The player program as a visitor starts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/scenarios/PlayerRun.h"
+
 namespace {
 
-struct PlayerRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error together
-};
+using scenarios::PlayerRun;
 
-// Standard input comes from `input`: with nothing to play, the player runs until its input ends.
-PlayerRun Player(const std::string& arguments, const std::string& input = "/dev/null") {
-    PlayerRun run;
-    std::string command = std::string(MUSEUM_PLAYER) + " " + arguments + " < " + input + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+PlayerRun Player(const std::vector<std::string>& arguments, const std::string& input = "/dev/null") {
+    return scenarios::RunPlayer(arguments, {}, input);
 }
 
 TEST(Player, LoadsThePackagedCatalogueAndPrintsTheCounts) {
-    PlayerRun run = Player("--package " MUSEUM_PACKAGE_DIR);
+    PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* list : {"elements", "artifacts", "tours", "tags", "themes", "photos", "videos", "albums",
                              "audio", "books", "files", "profiles", "quizzes", "itemsSearch"})
@@ -43,7 +29,7 @@ TEST(Player, BrokenCatalogueIsReportedAndTheLoadStillFinishes) {
     std::filesystem::remove_all("package");
     std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
     std::ofstream("package/db_local.json") << "{\"tours\": [";
-    PlayerRun run = Player("--package package");
+    PlayerRun run = Player({"--package", "package"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("error: Error reading the DB file"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("elements     0"), std::string::npos) << run.output;
@@ -62,7 +48,7 @@ bool InOrder(const std::string& text, const std::vector<std::string>& pieces) {
 
 TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
     PlayerRun run =
-        Player("--package " MUSEUM_PACKAGE_DIR " --script " MUSEUM_PACKAGE_DIR "/visits/main-road.visit");
+        Player({"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/main-road.visit"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(InOrder(run.output, {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
                                      "> invoke Systems/LevelLoader LoadScene HallOfFame\n",
@@ -93,7 +79,7 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
     };
     for (const Case& c : cases) {
         std::ofstream("visit") << c.script;
-        PlayerRun run = Player("--package " MUSEUM_PACKAGE_DIR " --script visit");
+        PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "visit"});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
         EXPECT_NE(run.output.find(c.told), std::string::npos) << c.script << run.output;
     }
@@ -102,7 +88,7 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
 TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
     std::ofstream("typed")
         << "lowmemory\nprint now\ninvoke Systems/LevelLoader LoadScene Track\nwait 40 frames\n";
-    PlayerRun run = Player("--package " MUSEUM_PACKAGE_DIR " --interactive", "typed");
+    PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--interactive"}, "typed");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(InOrder(run.output, {"museum> lowmemory\n  low-memory signal raised\n",
                                      "museum> print now\n  print takes tree or interface\n",
@@ -112,12 +98,17 @@ TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
 }
 
 TEST(Player, BadOptionsGetUsageAndExitTwo) {
-    for (const char* bad : {"--bogus", "--data-source ftp", "--server file:///etc/passwd",
-                            "--package /no/such/dir", "--script /no/such.visit",
-                            "--interactive --script " MUSEUM_PACKAGE_DIR "/visits/main-road.visit"}) {
+    const std::vector<std::vector<std::string>> bads = {
+        {"--bogus"},
+        {"--data-source", "ftp"},
+        {"--server", "file:///etc/passwd"},
+        {"--package", "/no/such/dir"},
+        {"--script", "/no/such.visit"},
+        {"--interactive", "--script", MUSEUM_PACKAGE_DIR "/visits/main-road.visit"}};
+    for (const auto& bad : bads) {
         PlayerRun run = Player(bad);
-        EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.output;
-        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;
+        EXPECT_EQ(run.exitCode, 2) << bad[0] << "\n" << run.output;
+        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad[0];
     }
 }
 
