@@ -1,5 +1,6 @@
 #include "app/VisitScript.h"
 
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -94,7 +95,7 @@ std::optional<Command> Parse(std::string_view line, std::string& error) {
         if (unit == "frames" || unit == "frame") {
             good = good && Number(amount, command.frames) && command.frames >= 0;
         } else if (unit == "seconds" || unit == "second") {
-            good = good && Number(amount, command.seconds) && command.seconds >= 0;
+            good = good && Number(amount, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0;
         } else {
             good = false;
         }
@@ -172,6 +173,7 @@ bool Runner::Run(const Command& command) {
 }
 
 bool Runner::Invoke(const Command& command) {
+    host::Host::WalkGuard guard(host);  // an operation may destroy targets still to be called
     host::Object* object = FindPath(host, command.path);
     if (!object) {
         Fail("no object at " + command.path);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +86,7 @@ std::string OneLine(const std::string& message) {
 }
 
 void DrawProgress(float fraction) {
+    fraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f;
     const int width = 40;
     int filled = static_cast<int>(fraction * width + 0.5f);
     std::printf("\rloading [%s%s] %3d%%", std::string(filled, '#').c_str(),

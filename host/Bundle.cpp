@@ -18,7 +18,7 @@ struct AssetTable {
     std::vector<std::weak_ptr<Bundle>> bundles;
     std::vector<std::weak_ptr<BundleRequest>> requests;
     Scene* packageTemplates = nullptr;
-    std::map<std::string, Object*, std::less<>> packageTemplateRoots;
+    std::map<std::string, Ref<Object>, std::less<>> packageTemplateRoots;  // weak: a root may be destroyed
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> packageAssets;  // by "Type/Name"
     std::vector<std::shared_ptr<Asset>> orphanAssets;
     std::vector<Scene*> orphanTemplates;
@@ -67,7 +67,7 @@ Bundle::~Bundle() {
 Object* Bundle::LoadAsset(std::string_view assetName) const {
     if (!loaded) return nullptr;
     auto found = builtTemplates.find(assetName);
-    return found != builtTemplates.end() && found->second->IsAlive() ? found->second : nullptr;
+    return found != builtTemplates.end() ? found->second.Get() : nullptr;
 }
 
 std::shared_ptr<Asset> Bundle::FindAsset(std::string_view type, std::string_view assetName) const {
@@ -135,12 +135,15 @@ bool Bundle::Build(std::vector<BundleEntry> entries, std::string& error) {
     }
     templates = &Host::Current().CreateHoldingScene(name + " templates");
     loaded = true;
-    for (auto& [templateName, source] : templateSources) BuildTemplate(templateName);
+    // Names first: a template that cannot be read leaves the map while it is walked.
+    std::vector<std::string> names;
+    for (auto& [templateName, source] : templateSources) names.push_back(templateName);
+    for (auto& templateName : names) BuildTemplate(templateName);
     return true;
 }
 
 Object* Bundle::BuildTemplate(const std::string& templateName) {
-    if (auto built = builtTemplates.find(templateName); built != builtTemplates.end()) return built->second;
+    if (auto built = builtTemplates.find(templateName); built != builtTemplates.end()) return built->second.Get();
     auto source = templateSources.find(templateName);
     if (source == templateSources.end() || !templates) return nullptr;
     if (std::find(building.begin(), building.end(), templateName) != building.end()) return nullptr;
@@ -262,7 +265,7 @@ void BundleRequest::Complete() {
 Object* Assets::PackageTemplate(std::string_view name) {
     auto& table = HostScoped<AssetTable>::Get();
     if (auto found = table.packageTemplateRoots.find(name); found != table.packageTemplateRoots.end())
-        return found->second->IsAlive() ? found->second : nullptr;
+        return found->second.Get();  // empty while it is being read, or once destroyed
     if (!Resources::IsSafeName(name)) return nullptr;
     auto path = Host::Current().Settings().packageDir / "templates" / (std::string(name) + ".json");
     auto text = ReadFile(path);
@@ -270,7 +273,7 @@ Object* Assets::PackageTemplate(std::string_view name) {
     if (!table.packageTemplates)
         table.packageTemplates = &Host::Current().CreateHoldingScene("package templates");
     // Noted before reading, so a template that refers to itself finds nothing instead of looping.
-    table.packageTemplateRoots[std::string(name)] = nullptr;
+    table.packageTemplateRoots[std::string(name)] = Ref<Object>();
     std::string error;
     Object* root = SceneReader::ReadTemplate(*text, *table.packageTemplates, PackageScope(),
                                              "templates/" + std::string(name) + ".json", error);

@@ -62,7 +62,7 @@ private:
     bool loaded = false;
     Scene* templates = nullptr;  // a holding scene of the host
     std::map<std::string, std::string, std::less<>> templateSources;
-    std::map<std::string, Object*, std::less<>> builtTemplates;
+    std::map<std::string, Ref<Object>, std::less<>> builtTemplates;  // weak: a root may be destroyed
     std::vector<std::string> building;  // templates being read, against reference cycles
     std::vector<std::shared_ptr<Asset>> assets;
     std::vector<std::pair<std::string, std::string>> scenes;  // path, data

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "host/Host.h"
 #include "host/Log.h"
 
 namespace host {
@@ -109,6 +110,7 @@ std::string ComponentRegistry::NameOf(const Component& component) {
 
 int SendMessage(Object& object, std::string_view operation, const Argument& argument) {
     if (!object.IsAlive()) return 0;
+    Host::WalkGuard guard(object.GetHost());  // a receiver may destroy the ones after it
     int ran = 0;
     for (Component* component : object.Components()) {
         if (!component->IsAlive()) continue;  // an earlier receiver may have destroyed it

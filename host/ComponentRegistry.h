@@ -95,6 +95,12 @@ template <class T>
 concept HasFields = requires {
     T::Fields();
 };
+// A type may keep some field values out of printouts.
+template <class T>
+concept HasMaskedFields = requires(const T& t, std::string_view key) {
+    { t.MaskedInPrint(key) } -> std::convertible_to<bool>;
+};
+
 template <class T>
 concept HasOperations = requires {
     T::Operations();
@@ -181,7 +187,18 @@ bool RegisterComponent(std::string_view name) {
                         out += ' ';
                         out += field.key;
                         out += '=';
-                        scene::detail::PrintValue(out, static_cast<const T&>(c).*(field.member));
+                        const auto& value = static_cast<const T&>(c).*(field.member);
+                        if constexpr (detail::HasMaskedFields<T>) {
+                            // Secrets (a password being typed) never reach a printout.
+                            if (static_cast<const T&>(c).MaskedInPrint(field.key)) {
+                                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                                    out += '"' + std::string(value.size(), '*') + '"';
+                                else
+                                    out += "(masked)";
+                                return;
+                            }
+                        }
+                        scene::detail::PrintValue(out, value);
                     };
                     (printOne(fields), ...);
                 },

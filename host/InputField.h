@@ -53,6 +53,8 @@ public:
                                json::Field("onEndEdit", &InputField::onEndEdit));
     }
     static constexpr auto Operations() { return std::make_tuple(Operation("SetText", &InputField::SetText)); }
+    // A password's text is printed as stars, as it is shown.
+    bool MaskedInPrint(std::string_view key) const { return key == "text" && contentType == ContentType::Password; }
 
 private:
     std::string Limited(const std::string& value) const;

@@ -99,6 +99,7 @@ host::Task LevelLoader::AwaitSceneLoad(std::shared_ptr<host::SceneLoad> load) {
 }
 
 host::Task LevelLoader::StartSceneLoading(std::string sceneName, SceneType sceneType) {
+    requestedScene = sceneName;
     std::string url = AssetBundleLoader::GetAssetBundleURL(sceneName, true);
     host::Task begin = BeginLoad(true);
     co_await begin;
@@ -140,6 +141,7 @@ host::Task LevelLoader::Loading(std::string scenePath, SceneType sceneType) {
 }
 
 host::Task LevelLoader::LoadSceneAsync(std::string sceneName, SceneType sceneType) {
+    requestedScene = sceneName;
     host::Task begin = BeginLoad(false);
     co_await begin;
     auto load = host::SceneManager::LoadSceneAsync(sceneName);
@@ -163,7 +165,8 @@ void LevelLoader::SceneLoadFailed(const std::string& sceneName, const std::strin
     host::log::Error("Scene " + sceneName + " cannot be loaded: " + why);
     ShowLoadingPanel(false);
     // Without the menu scene there is nowhere better to go: the visitor stays where they are.
-    if (sceneName != Constants::MINIMAP_SCENE) LoadMenu();
+    // The scene asked for decides: a bundle's scene may carry another name.
+    if (sceneName != Constants::MINIMAP_SCENE && requestedScene != Constants::MINIMAP_SCENE) LoadMenu();
 }
 
 void LevelLoader::SetLoadingProgress(float f) {
@@ -189,8 +192,7 @@ void LevelLoader::CancelConfirmationLoad() {
 }
 
 void LevelLoader::ConfirmLoading() {
-    // A level exit may lead back to the menu: that scene is not loaded as a hall.
-    LoadScene(sceneToLoad, SceneTypeOf(sceneToLoad));
+    LoadScene(sceneToLoad, SceneType::MuseumScene);
 }
 
 // ---- Events and memory ----

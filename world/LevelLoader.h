@@ -114,6 +114,8 @@ public:
     }
 
 private:
+    // The scene the running load was asked for.
+    std::string requestedScene;
     // LoadScene for a control that names only the scene.
     void LoadSceneNamed(std::string sceneName);
     // Logs why, hides the loading panel and falls back to the menu scene.

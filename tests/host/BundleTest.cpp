@@ -1,6 +1,8 @@
 // Bundles: loading over frames, what a bundle gives, failures, unloading and the file format.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,38 @@ TEST_F(BundleTest, TheFileFormatRejectsWhatItDidNotWrite) {
                             std::string("museum-bundle 1\nscene a.json\n")}) {
         EXPECT_FALSE(host::BundleFile::Decode(bad, entries, error)) << bad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BundleTest, BrokenOrLoopingTemplatesFailAloneWithoutCrashing) {
+    // A template that is no object cannot be read; the others of the bundle still are.
+    WriteBundle(packageDir, "odd",
+                {TemplateEntry("Bad", "[]"), TemplateEntry("Model", MODEL), TemplateEntry("Zed", "[1]")});
+    auto request = host::BundleRequest::Load(BundleAddress("odd"));
+    Finish(request);
+    ASSERT_FALSE(request->Failed()) << request->Error();
+    EXPECT_NE(request->GetBundle()->LoadAsset("Model"), nullptr);
+    EXPECT_EQ(request->GetBundle()->LoadAsset("Bad"), nullptr);
+
+    // A package template that refers to itself finds nothing for itself instead of looping.
+    std::filesystem::create_directories(packageDir / "templates");
+    std::ofstream(packageDir / "templates" / "Loop.json")
+        << R"({"name": "Loop", "components": [{"type": "Probe", "fields": {"model": {"asset": "Loop"}}}]})";
+    host::Object* loop = host::Assets::PackageTemplate("Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->GetComponent<Probe>()->model.Get(), nullptr);
+
+    // A template root destroyed by someone is simply gone for later look-ups.
+    host::Object* model = request->GetBundle()->LoadAsset("Model");
+    host::Destroy(model);
+    host->Step(1.0f / 60);
+    EXPECT_EQ(request->GetBundle()->LoadAsset("Model"), nullptr);
+    host::Destroy(loop);
+    host->Step(1.0f / 60);
+    EXPECT_EQ(host::Assets::PackageTemplate("Loop"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Destruction reached again from the clean-up of a task, and destruction inside hooks and pumps.
 #include <gtest/gtest.h>
 
+#include "host/ComponentRegistry.h"
 #include "host/Host.h"
 #include "tests/support/HostFixture.h"
 
@@ -17,6 +18,16 @@ struct Owner : host::Behaviour {
 struct RowTearDown {
     host::Object* target;
     ~RowTearDown() { host::Destroy(target); }
+};
+
+// An operation that destroys the object it runs on.
+struct SelfDestruct : host::Behaviour {
+    static inline int calls = 0;
+    void Die() {
+        ++calls;
+        host::Destroy(&GetObject());
+    }
+    static constexpr auto Operations() { return std::make_tuple(host::Operation("Die", &SelfDestruct::Die)); }
 };
 
 class DestroyReentryTest : public testsupport::HostTest {};
@@ -97,4 +108,16 @@ TEST_F(DestroyReentryTest, CleanUpThatStartsTasksDuringShutdownIsRefused) {
     host.reset();  // LeakSanitizer would report frames left behind
 }
 
+TEST_F(DestroyReentryTest, AnOperationRunByNameThatDestroysItsObjectEndsTheRound) {
+    auto* object = host->CreateObject("doomed");
+    object->AddComponent<SelfDestruct>();
+    object->AddComponent<SelfDestruct>();
+    SelfDestruct::calls = 0;
+    host::SendMessage(*object, "Die", {});  // the second receiver is dead before its turn
+    EXPECT_EQ(SelfDestruct::calls, 1);
+    EXPECT_TRUE(host->ActiveScene().Roots().empty());
+}
+
 }  // namespace
+
+HOST_COMPONENT(SelfDestruct);

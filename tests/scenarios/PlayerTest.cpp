@@ -71,6 +71,7 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
         {"wait 2 frames\n\n# a comment\nwalk north\n", 2,
          "visit:4: unknown command walk (wait, invoke, lowmemory, print, quit)"},
         {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
+        {"wait inf seconds\n", 2, "visit:1: wait takes a count of frames or seconds"},
         {"invoke Systems/LevelLoader\n", 2, "visit:1: invoke takes a path, an operation"},
         {"invoke Systems/Nowhere LoadMenu\nquit\n", 1, "  failed: no object at Systems/Nowhere\n"},
         {"invoke Systems/LevelLoader LoadMenu now\n", 1, "  failed: LoadMenu takes nothing, not \"now\"\n"},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,13 @@
 #include "host/Collider.h"
 #include "host/Instantiate.h"
 #include "host/PersistentObject.h"
+#include "host/Resources.h"
 #include "host/Rigidbody.h"
 #include "host/SceneManager.h"
 #include "host/Sprite.h"
 #include "host/Texture.h"
 #include "tests/support/AppHost.h"
+#include "tests/support/PackageBundles.h"
 #include "world/LevelLoader.h"
 #include "world/LoaderScene.h"
 
@@ -193,7 +197,7 @@ TEST_F(StartupTest, WhatLivesAcrossScenesStaysOnceAndTheHallGoes) {
     EXPECT_EQ(LevelLoader::instance, loader);
 }
 
-TEST_F(StartupTest, LevelExitShowsTheConfirmationWhileTheVisitorIsInsideAndLeadsBackToTheMenu) {
+TEST_F(StartupTest, LevelExitShowsTheConfirmationWhileTheVisitorIsInsideAndLeadsToTheNextHall) {
     BootToMenu();
     LoadAndWait("SecretHall");
     host::Object* exit = host->ActiveScene().Roots().at(0)->FindChild("LevelExit");
@@ -222,7 +226,7 @@ TEST_F(StartupTest, LevelExitShowsTheConfirmationWhileTheVisitorIsInsideAndLeads
         visitor->MovePosition(inside);
         StepFrames(2);
         EXPECT_TRUE(Shown(panel)) << round;
-        EXPECT_EQ(Loader().sceneToLoad, "MinimapScene");
+        EXPECT_EQ(Loader().sceneToLoad, "HouseOfOrigins");
         visitor->MovePosition(start);
         StepFrames(2);
         EXPECT_FALSE(Shown(panel)) << round;
@@ -232,8 +236,8 @@ TEST_F(StartupTest, LevelExitShowsTheConfirmationWhileTheVisitorIsInsideAndLeads
     StepFrames(2);
     Loader().ConfirmLoading();
     ASSERT_TRUE(StepUntilLoaded());
-    EXPECT_EQ(ActiveScene(), "MinimapScene");
-    EXPECT_FALSE(Shown(Loader().mainUI)) << "the menu scene is not a hall";
+    EXPECT_EQ(ActiveScene(), "HouseOfOrigins");
+    EXPECT_TRUE(Shown(Loader().mainUI)) << "a hall shows the interface root";
     EXPECT_TRUE(Errors().empty()) << Errors()[0];
 }
 
@@ -305,6 +309,22 @@ TEST_F(StartupTest, MenuSceneThatCannotBeLoadedLeavesTheVisitorWhereTheyAre) {
     EXPECT_EQ(ActiveScene(), "HouseOfOrigins");
     EXPECT_FALSE(Shown(Loader().loadingPanel));
     EXPECT_TRUE(Shown(Loader().mainUI));
+}
+
+TEST_F(StartupTest, AMenuBundleWhoseSceneCannotBeReadIsNotAskedForAgainAndAgain) {
+    auto package = CopyPackage();
+    // The menu's bundle holds a broken scene under another name than the menu's.
+    testsupport::WriteBundle(package, "minimapscene", {testsupport::SceneEntry("scenes/Menu.json", "{")});
+    std::map<std::string, std::string> bundles;
+    for (auto& file : std::filesystem::directory_iterator(package / "Android"))
+        if (file.path().filename() != "Android")
+            bundles[file.path().filename().string()] = *host::ReadFile(file.path());
+    testsupport::WriteManifest(package, bundles);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return DataManager::loadFinished; }));
+    ASSERT_TRUE(StepUntilLoaded());
+    EXPECT_EQ(ActiveScene(), FIRST_SCENE);
+    EXPECT_EQ(Errors().size(), 1u) << Errors()[0];
 }
 
 // With scenes built into the package, bundles loaded on the way stay loaded.

@@ -1,0 +1,25 @@
+// What the object-tree printout may show.
+#include <gtest/gtest.h>
+
+#include "host/Host.h"
+#include "host/InputField.h"
+#include "host/TreePrinter.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+class TreePrinterTest : public testsupport::HostTest {};
+
+TEST_F(TreePrinterTest, APasswordIsPrintedAsStarsAndOtherTextAsItIs) {
+    auto* form = host->CreateObject("Form");
+    auto* password = host->CreateObject("Password", form)->AddComponent<host::InputField>();
+    password->contentType = host::InputField::ContentType::Password;
+    password->SetText("hunter2");
+    host->CreateObject("Email", form)->AddComponent<host::InputField>()->SetText("ann@example.org");
+    std::string tree = host::TreePrinter::Print(*form);
+    EXPECT_EQ(tree.find("hunter2"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("text=\"*******\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("text=\"ann@example.org\""), std::string::npos) << tree;
+}
+
+}  // namespace
