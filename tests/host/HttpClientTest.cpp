@@ -330,18 +330,6 @@ protected:
         store = host->CreateObject("store")->AddComponent<Store>();
     }
 
-    // Steps frames of exactly 1/60 s while the wall clock runs, until the condition holds.
-    bool StepUntil(const std::function<bool()>& condition, const std::function<void()>& afterStep = {}) {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host->Step(1.0f / 60);
-            if (afterStep) afterStep();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
     Task Fetch(std::string path, std::shared_ptr<HttpRequest>& keep) {
         auto request = HttpRequest::Create(HttpMethod::Get, api.BaseUrl() + path);
         request->SetTimeout(5);
@@ -375,8 +363,10 @@ TEST_F(HttpTaskTest, AwaitingTaskGoesOnInTheStepThatNoticesTheEnd) {
     EXPECT_FALSE(request->IsDone());
 
     // After every step the task has gone on exactly when the request has ended.
-    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); },
-                          [&] { EXPECT_EQ(resumedAt >= 0, request->IsDone()) << host->FrameCount(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_EQ(resumedAt >= 0, request->IsDone()) << host->FrameCount();
+        return request->IsDone();
+    }));
     EXPECT_EQ(resumedAt, host->FrameCount());
     EXPECT_EQ(status, 200);
     EXPECT_EQ(store->RunningTaskCount(), 0u);
