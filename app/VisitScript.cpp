@@ -1,17 +1,17 @@
 #include "app/VisitScript.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
-#include "host/ComponentRegistry.h"
-#include "host/Layers.h"
-#include "host/SceneManager.h"
-#include "host/Slider.h"
-#include "host/TextWidget.h"
-#include "host/TreePrinter.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/Layers.h"
+#include "host/scene/SceneManager.h"
+#include "host/scene/TreePrinter.h"
+#include "host/ui/Slider.h"
+#include "host/ui/TextWidget.h"
 
 namespace visit {
 
@@ -95,7 +95,8 @@ std::optional<Command> Parse(std::string_view line, std::string& error) {
         if (unit == "frames" || unit == "frame") {
             good = good && Number(amount, command.frames) && command.frames >= 0;
         } else if (unit == "seconds" || unit == "second") {
-            good = good && Number(amount, command.seconds) && std::isfinite(command.seconds) && command.seconds >= 0;
+            good = good && Number(amount, command.seconds) && std::isfinite(command.seconds) &&
+                   command.seconds >= 0;
         } else {
             good = false;
         }

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace visit {
 

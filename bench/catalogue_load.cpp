@@ -9,9 +9,9 @@
 
 #include "bench/GeneratedCatalogue.h"
 #include "content/FileDataLoader.h"
-#include "host/Host.h"
-#include "host/Json.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "bench/GeneratedCatalogue.h"
 #include "content/WebDataLoader.h"
-#include "host/Host.h"
-#include "host/Json.h"
+#include "host/core/Host.h"
+#include "host/formats/Json.h"
 #include "tests/support/LoopbackApi.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host/Host.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
 
 struct AssetBundleLoader::SharedLoad {
     std::string path;

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/Bundle.h"
-#include "host/BundleManifest.h"
-#include "host/BundleRequest.h"
-#include "host/Object.h"
-#include "host/Task.h"
+#include "host/assets/Bundle.h"
+#include "host/assets/BundleManifest.h"
+#include "host/assets/BundleRequest.h"
+#include "host/core/Object.h"
+#include "host/core/Task.h"
 
 class AssetBundleRef {
 public:

@@ -3,10 +3,10 @@
 #include "content/Constants.h"
 #include "content/FileDataLoader.h"
 #include "content/WebDataLoader.h"
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
-#include "host/HttpClient.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "host/net/HttpClient.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace {
 

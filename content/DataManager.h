@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "content/IDataLoader.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/Slider.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/ui/Slider.h"
 
 class DataManager : public host::Behaviour {
 public:

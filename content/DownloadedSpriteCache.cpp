@@ -1,6 +1,6 @@
 #include "content/DownloadedSpriteCache.h"
 
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace {
 void DestroyPicture(host::Sprite* sprite) {

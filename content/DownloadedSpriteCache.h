@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "host/Object.h"
-#include "host/Sprite.h"
+#include "host/core/Object.h"
+#include "host/media/Sprite.h"
 
 class DownloadedSpriteCache : public host::Behaviour {
 public:

@@ -1,9 +1,9 @@
 #include "content/EventManager.h"
 
 #include "content/EventRoute.h"
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/Object.h"
-#include "host/Ref.h"
+#include "host/core/Object.h"
+#include "host/core/Ref.h"
 
 // An operation bound to a target. Two listeners are equal when they name the same operation on
 // the same target, so a listener built anew for the same target and operation removes the first.

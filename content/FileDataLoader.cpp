@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "host/Json.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "content/GetImage.h"
 
-#include "host/Base64.h"
-#include "host/ComponentRegistry.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
+#include "host/core/Log.h"
+#include "host/formats/Base64.h"
+#include "host/scene/ComponentRegistry.h"
 
 host::Sprite* GetImage::ImageDataToSprite(std::string_view dataUrl) {
     std::string_view payload;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/Object.h"
-#include "host/Sprite.h"
+#include "host/core/Object.h"
+#include "host/media/Sprite.h"
 
 class GetImage {
 public:

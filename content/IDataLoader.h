@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Records.h"
-#include "host/Task.h"
+#include "host/core/Task.h"
 
 // Position 0: the API base address; position 1: the content language.
 using LoadOptions = std::vector<std::string>;

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "content/EventRoute.h"
-#include "host/Log.h"
-#include "host/Preferences.h"
-#include "host/Resources.h"
-#include "host/Xml.h"
+#include "host/assets/Resources.h"
+#include "host/core/Log.h"
+#include "host/formats/Xml.h"
+#include "host/platform/Preferences.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // scene set it) becomes the key's text in the interface language.
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Object.h"
-#include "host/Task.h"
-#include "host/TextWidget.h"
+#include "host/core/Object.h"
+#include "host/core/Task.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/TextWidget.h"
 
 class LocalizeItem : public host::Behaviour {
 public:

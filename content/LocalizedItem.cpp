@@ -4,8 +4,8 @@
 
 #include "content/EventRoute.h"
 #include "content/LocalizationText.h"
-#include "host/Host.h"
-#include "host/Text.h"
+#include "host/core/Host.h"
+#include "host/formats/Text.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/TextWidget.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/TextWidget.h"
 
 class LocalizedItem : public host::Behaviour {
 public:

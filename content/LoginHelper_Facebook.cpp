@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 std::shared_ptr<LoginHelper_Facebook> LoginHelper_Facebook::Create() {
     return std::shared_ptr<LoginHelper_Facebook>(new LoginHelper_Facebook());

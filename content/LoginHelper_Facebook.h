@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/ILoginHelper.h"
-#include "host/SocialLogin.h"
+#include "host/platform/SocialLogin.h"
 
 class LoginHelper_Facebook : public ILoginHelper, public std::enable_shared_from_this<LoginHelper_Facebook> {
 public:

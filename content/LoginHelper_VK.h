@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "content/ILoginHelper.h"
-#include "host/Json.h"
-#include "host/Task.h"
+#include "host/core/Task.h"
+#include "host/formats/Json.h"
 
 class LoginHelper_VK : public ILoginHelper {
 public:

@@ -1,7 +1,7 @@
 #include "content/ObjectPooler.h"
 
-#include "host/Instantiate.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
+#include "host/scene/Instantiate.h"
 
 void ObjectPooler::OnCreated() {
     instance = this;

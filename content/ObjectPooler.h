@@ -4,11 +4,11 @@
 #include <tuple>
 #include <vector>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
-#include "host/Ref.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/core/Ref.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
 
 class ObjectPooler : public host::Behaviour {
 public:

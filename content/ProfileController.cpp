@@ -10,8 +10,8 @@
 #include "content/LoginHelper_Facebook.h"
 #include "content/SharingHelper.h"
 #include "content/WebHelper.h"
-#include "host/ComponentRegistry.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 
 #include "content/IDataLoader.h"
 #include "content/Records.h"
-#include "host/HttpClient.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/Task.h"
+#include "host/core/Object.h"
+#include "host/core/Task.h"
+#include "host/formats/Json.h"
+#include "host/net/HttpClient.h"
 
 class DataManager;
 

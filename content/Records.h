@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/Json.h"
-#include "host/Math.h"
+#include "host/core/Math.h"
+#include "host/formats/Json.h"
 
 // The envelope's lists are shared: the store hands the loader's own list objects and records to
 // every reader.

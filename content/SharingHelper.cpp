@@ -1,6 +1,6 @@
 #include "content/SharingHelper.h"
 
-#include "host/ShareSheet.h"
+#include "host/platform/ShareSheet.h"
 
 void SharingHelper::ShareLinkToFacebook(const std::string& link) {
     host::ShareSheet::Show({.action = host::ShareSheet::ACTION_SEND,

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "content/DownloadedSpriteCache.h"
-#include "host/HttpClient.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
+#include "host/net/HttpClient.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/Picture.h"
-#include "host/Sprite.h"
-#include "host/Task.h"
-#include "host/TextWidget.h"
+#include "host/core/Object.h"
+#include "host/core/Task.h"
+#include "host/formats/Json.h"
+#include "host/media/Sprite.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/Picture.h"
+#include "host/ui/TextWidget.h"
 
 class UISpriteDownload : public host::Behaviour {
 public:

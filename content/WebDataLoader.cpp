@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "host/Json.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "host/Json.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 host::Task WebHelper::DownloadData(std::string loadOptions, ReceivedCallback recievedCallback, Token token) {
     return Send(host::HttpMethod::Get, std::move(loadOptions), std::nullopt, std::move(recievedCallback),

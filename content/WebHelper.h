@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/HttpClient.h"
-#include "host/Task.h"
+#include "host/core/Task.h"
+#include "host/net/HttpClient.h"
 
 class WebHelper {
 public:

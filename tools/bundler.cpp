@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "host/BundleFile.h"
-#include "host/Resources.h"
-#include "host/Sha256.h"
+#include "host/assets/BundleFile.h"
+#include "host/assets/Resources.h"
+#include "host/formats/Sha256.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

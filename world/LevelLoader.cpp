@@ -7,10 +7,10 @@
 #include "content/DownloadedSpriteCache.h"
 #include "content/EventManager.h"
 #include "content/ObjectPooler.h"
-#include "host/AsyncOperation.h"
-#include "host/Host.h"
-#include "host/Log.h"
-#include "host/SceneManager.h"
+#include "host/core/AsyncOperation.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "host/scene/SceneManager.h"
 
 void LevelLoader::OnCreated() {
     if (instance && instance.Get() != this) {

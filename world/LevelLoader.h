@@ -14,14 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
-#include "host/Ref.h"
-#include "host/SceneManager.h"
-#include "host/Slider.h"
-#include "host/Task.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/core/Ref.h"
+#include "host/core/Task.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/SceneManager.h"
+#include "host/ui/Slider.h"
 #include "world/SceneInfo.h"
 #include "world/SceneType.h"
 

@@ -1,7 +1,7 @@
 #include "world/LevelTransition.h"
 
 #include "content/Constants.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "world/LevelLoader.h"
 
 namespace {

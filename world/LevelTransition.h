@@ -5,10 +5,10 @@
 #include <string>
 #include <tuple>
 
-#include "host/Collider.h"
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/physics/Collider.h"
+#include "host/scene/ComponentRegistry.h"
 
 class LevelTransition : public host::Behaviour {
 public:

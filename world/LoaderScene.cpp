@@ -4,7 +4,7 @@
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
-#include "host/Log.h"
+#include "host/core/Log.h"
 #include "world/LevelLoader.h"
 
 void LoaderScene::OnBeforeFirstFrame() {

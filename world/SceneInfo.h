@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "host/Asset.h"
-#include "host/Json.h"
+#include "host/assets/Asset.h"
+#include "host/formats/Json.h"
 
 struct SceneInfo {
     int32_t id = 0;  // the hall's SceneIds value

@@ -1,4 +1,4 @@
-#include "host/Asset.h"
+#include "host/assets/Asset.h"
 
 #include <map>
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Ref.h"
+#include "host/core/Ref.h"
 
 namespace host {
 

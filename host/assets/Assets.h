@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Bundle.h"
-#include "host/SceneReader.h"
+#include "host/assets/Bundle.h"
+#include "host/scene/SceneReader.h"
 
 namespace host {
 

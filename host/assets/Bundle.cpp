@@ -1,14 +1,14 @@
-#include "host/Bundle.h"
+#include "host/assets/Bundle.h"
 
 #include <algorithm>
 
-#include "host/Assets.h"
-#include "host/BundleRequest.h"
-#include "host/Host.h"
-#include "host/HostScoped.h"
-#include "host/Log.h"
-#include "host/Resources.h"
-#include "host/Sha256.h"
+#include "host/assets/Assets.h"
+#include "host/assets/BundleRequest.h"
+#include "host/assets/Resources.h"
+#include "host/core/Host.h"
+#include "host/core/HostScoped.h"
+#include "host/core/Log.h"
+#include "host/formats/Sha256.h"
 
 namespace host {
 
@@ -143,7 +143,8 @@ bool Bundle::Build(std::vector<BundleEntry> entries, std::string& error) {
 }
 
 Object* Bundle::BuildTemplate(const std::string& templateName) {
-    if (auto built = builtTemplates.find(templateName); built != builtTemplates.end()) return built->second.Get();
+    if (auto built = builtTemplates.find(templateName); built != builtTemplates.end())
+        return built->second.Get();
     auto source = templateSources.find(templateName);
     if (source == templateSources.end() || !templates) return nullptr;
     if (std::find(building.begin(), building.end(), templateName) != building.end()) return nullptr;

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Asset.h"
-#include "host/BundleFile.h"
-#include "host/Object.h"
-#include "host/SceneReader.h"
+#include "host/assets/Asset.h"
+#include "host/assets/BundleFile.h"
+#include "host/core/Object.h"
+#include "host/scene/SceneReader.h"
 
 namespace host {
 

@@ -1,13 +1,13 @@
-#include "host/BundleFile.h"
+#include "host/assets/BundleFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "host/Image.h"
-#include "host/Json.h"
-#include "host/Resources.h"
-#include "host/Sha256.h"
+#include "host/assets/Resources.h"
+#include "host/formats/Json.h"
+#include "host/formats/Sha256.h"
+#include "host/media/Image.h"
 
 namespace host {
 namespace {

@@ -1,6 +1,6 @@
-#include "host/BundleManifest.h"
+#include "host/assets/BundleManifest.h"
 
-#include "host/Json.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

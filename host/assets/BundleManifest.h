@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Asset.h"
+#include "host/assets/Asset.h"
 
 namespace host {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "host/AsyncOperation.h"
-#include "host/Bundle.h"
+#include "host/assets/Bundle.h"
+#include "host/core/AsyncOperation.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Task.h"
+#include "host/core/Task.h"
 
 namespace host {
 

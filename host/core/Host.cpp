@@ -1,10 +1,10 @@
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 #include <algorithm>
 #include <cassert>
 #include <exception>
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace host {
 

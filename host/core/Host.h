@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Object.h"
-#include "host/Task.h"
+#include "host/core/Object.h"
+#include "host/core/Task.h"
 
 namespace host {
 

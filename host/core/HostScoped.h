@@ -3,7 +3,7 @@
 // when that host goes away, so each host (and each test) starts from nothing.
 #include <memory>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 

@@ -1,10 +1,10 @@
-#include "host/Input.h"
+#include "host/core/Input.h"
 
 #include <algorithm>
 #include <set>
 
-#include "host/Host.h"
-#include "host/PointerDispatch.h"
+#include "host/core/Host.h"
+#include "host/ui/PointerDispatch.h"
 
 namespace host {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Math.h"
+#include "host/core/Math.h"
 
 namespace host {
 

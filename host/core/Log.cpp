@@ -1,4 +1,4 @@
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 #include <algorithm>
 #include <iostream>

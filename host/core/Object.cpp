@@ -1,8 +1,8 @@
-#include "host/Object.h"
+#include "host/core/Object.h"
 
 #include <algorithm>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 

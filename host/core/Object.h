@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Math.h"
-#include "host/Ref.h"
+#include "host/core/Math.h"
+#include "host/core/Ref.h"
 
 namespace host {
 

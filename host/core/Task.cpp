@@ -1,6 +1,6 @@
-#include "host/Task.h"
+#include "host/core/Task.h"
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 

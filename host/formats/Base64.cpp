@@ -1,4 +1,4 @@
-#include "host/Base64.h"
+#include "host/formats/Base64.h"
 
 #include <array>
 

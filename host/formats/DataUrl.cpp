@@ -1,8 +1,8 @@
-#include "host/DataUrl.h"
+#include "host/formats/DataUrl.h"
 
 #include <algorithm>
 
-#include "host/Base64.h"
+#include "host/formats/Base64.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/Json.h"
+#include "host/formats/Json.h"
 
 #include <charconv>
 #include <cmath>

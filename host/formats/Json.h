@@ -37,7 +37,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/Math.h"
+#include "host/core/Math.h"
 
 namespace host::json {
 

@@ -1,4 +1,4 @@
-#include "host/Sha256.h"
+#include "host/formats/Sha256.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "host/Text.h"
+#include "host/formats/Text.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>

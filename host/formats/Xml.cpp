@@ -1,4 +1,4 @@
-#include "host/Xml.h"
+#include "host/formats/Xml.h"
 
 namespace host::xml {
 

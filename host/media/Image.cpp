@@ -1,4 +1,4 @@
-#include "host/Image.h"
+#include "host/media/Image.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "host/PictureAsset.h"
+#include "host/media/PictureAsset.h"
 
 #include <cstdint>
 #include <span>

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/Asset.h"
-#include "host/Ref.h"
-#include "host/Sprite.h"
-#include "host/Texture.h"
+#include "host/assets/Asset.h"
+#include "host/core/Ref.h"
+#include "host/media/Sprite.h"
+#include "host/media/Texture.h"
 
 namespace host {
 

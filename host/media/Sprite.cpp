@@ -1,8 +1,8 @@
-#include "host/Sprite.h"
+#include "host/media/Sprite.h"
 
 #include <memory>
 
-#include "host/AssetStore.h"
+#include "host/assets/AssetStore.h"
 
 namespace host {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Math.h"
-#include "host/Ref.h"
-#include "host/Texture.h"
+#include "host/core/Math.h"
+#include "host/core/Ref.h"
+#include "host/media/Texture.h"
 
 namespace host {
 
@@ -19,7 +19,7 @@ public:
     // Over the whole texture, pivot in the centre, 100 pixels per unit.
     static Sprite* Create(Texture* texture);
     static std::size_t LiveCount();
-    // What scenes name sprites as (host/PictureAsset.h).
+    // What scenes name sprites as (host/media/PictureAsset.h).
     static constexpr std::string_view ASSET_TYPE = "Sprite";
 
     std::string name;

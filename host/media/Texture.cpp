@@ -1,9 +1,9 @@
-#include "host/Texture.h"
+#include "host/media/Texture.h"
 
 #include <memory>
 
-#include "host/AssetStore.h"
-#include "host/Image.h"
+#include "host/assets/AssetStore.h"
+#include "host/media/Image.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Ref.h"
+#include "host/core/Ref.h"
 
 namespace host {
 
@@ -19,7 +19,7 @@ public:
     static Texture* Create(int width, int height);
     // Textures alive now (tests prove that destroying frees them).
     static std::size_t LiveCount();
-    // What scenes name textures as (host/PictureAsset.h).
+    // What scenes name textures as (host/media/PictureAsset.h).
     static constexpr std::string_view ASSET_TYPE = "Texture";
 
     std::string name;

@@ -1,4 +1,4 @@
-#include "host/HttpClient.h"
+#include "host/net/HttpClient.h"
 
 #include <curl/curl.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 namespace {

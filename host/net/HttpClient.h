@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/Task.h"
+#include "host/core/Task.h"
 
 namespace host {
 

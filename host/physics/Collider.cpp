@@ -1,10 +1,10 @@
-#include "host/Collider.h"
+#include "host/physics/Collider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/Physics.h"
-#include "host/Rigidbody.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Rigidbody.h"
 
 namespace host {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Colliders: the shapes physics tests for contact. A collider lies on its object's layer and
 // moves with its object's transform. A trigger collider only reports what enters and leaves it
-// (host/Physics.h); solid ones will block movers once movers collide.
+// (host/physics/Physics.h); solid ones will block movers once movers collide.
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

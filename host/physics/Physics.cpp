@@ -1,13 +1,13 @@
-#include "host/Physics.h"
+#include "host/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/HostScoped.h"
-#include "host/Rigidbody.h"
+#include "host/core/Host.h"
+#include "host/core/HostScoped.h"
+#include "host/physics/Rigidbody.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 //      before and no longer does calls OnTriggerExit, once, on the enabled behaviours of both
 //      objects, each handed the other collider. A pair that loses a collider (destroyed, hidden,
 //      disabled) is forgotten without an exit.
-#include "host/Collider.h"
+#include "host/physics/Collider.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/Rigidbody.h"
+#include "host/physics/Rigidbody.h"
 
-#include "host/Physics.h"
+#include "host/physics/Physics.h"
 
 namespace host {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

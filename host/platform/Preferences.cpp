@@ -1,10 +1,10 @@
-#include "host/Preferences.h"
+#include "host/platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
 
-#include "host/Host.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/ShareSheet.h"
+#include "host/platform/ShareSheet.h"
 
 #include <utility>
 

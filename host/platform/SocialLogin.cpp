@@ -1,9 +1,9 @@
-#include "host/SocialLogin.h"
+#include "host/platform/SocialLogin.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 
 namespace host {
 namespace {

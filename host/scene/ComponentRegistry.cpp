@@ -1,4 +1,4 @@
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 #include <cxxabi.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "host/Host.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
 
 namespace host {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Component types by name: what scene data, template copies and tree printing know of a type.
 //
-// A type lists its scene-set fields (host/SceneFields.h) and, when scene events or code call
+// A type lists its scene-set fields (host/scene/SceneFields.h) and, when scene events or code call
 // operations on it by name, its operations:
 //
 //   class Door : public host::Behaviour {
@@ -30,9 +30,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "host/Object.h"
-#include "host/SceneEvent.h"
-#include "host/SceneFields.h"
+#include "host/core/Object.h"
+#include "host/scene/SceneEvent.h"
+#include "host/scene/SceneFields.h"
 
 namespace host {
 

@@ -1,13 +1,13 @@
-#include "host/Instantiate.h"
+#include "host/scene/Instantiate.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
-#include "host/HostScoped.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/HostScoped.h"
+#include "host/core/Log.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 namespace {

@@ -6,8 +6,8 @@
 // the copy; the rest keep their targets. Scene listeners are copied the same way; listeners added
 // by code are not. Once the copy is in place its behaviours come to life (created, enabled) when
 // it is shown in the hierarchy, before the call returns.
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
 
 namespace host {
 

@@ -1,12 +1,12 @@
-#include "host/Layers.h"
+#include "host/scene/Layers.h"
 
 #include <array>
 #include <charconv>
 
-#include "host/HostScoped.h"
-#include "host/Json.h"
-#include "host/Log.h"
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
+#include "host/core/HostScoped.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 namespace host {
 namespace {

@@ -1,7 +1,7 @@
-#include "host/PersistentObject.h"
+#include "host/scene/PersistentObject.h"
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
+#include "host/core/Host.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

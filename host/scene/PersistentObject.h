@@ -3,9 +3,9 @@
 // a later carrier that finds the first one still there destroys its own object.
 #include <tuple>
 
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/Ref.h"
+#include "host/core/Object.h"
+#include "host/core/Ref.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

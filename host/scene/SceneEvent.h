@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/Object.h"
+#include "host/core/Object.h"
 
 namespace host {
 

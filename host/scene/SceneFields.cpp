@@ -1,4 +1,4 @@
-#include "host/SceneFields.h"
+#include "host/scene/SceneFields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host::scene::detail {
 namespace {

@@ -17,7 +17,7 @@
 //   a Ref<Object> may also name a template: {"asset": "Name"}; null leaves it empty
 //   AssetRef<"Type">: {"asset": "Name"} or "Name"
 //   Ref<Sprite>, Ref<Texture>: {"asset": "Name"} or "Name", the loaded sprite or texture of that
-//   name (host/PictureAsset.h); one that is not loaded is reported
+//   name (host/media/PictureAsset.h); one that is not loaded is reported
 //   SceneEvent<...>: [{"target": {"ref": "id"}, "operation": "Name", "argument": value}, ...]
 //   std::vector of any of these, and nested records (structs with Fields()).
 // A value of the wrong shape leaves the field as it was, with a warning.
@@ -31,13 +31,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/Asset.h"
-#include "host/Color.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
-#include "host/Ref.h"
-#include "host/SceneEvent.h"
+#include "host/assets/Asset.h"
+#include "host/core/Color.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/core/Ref.h"
+#include "host/formats/Json.h"
+#include "host/scene/SceneEvent.h"
 
 namespace host::scene {
 

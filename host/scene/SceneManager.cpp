@@ -1,13 +1,13 @@
-#include "host/SceneManager.h"
+#include "host/scene/SceneManager.h"
 
 #include <utility>
 #include <vector>
 
-#include "host/Assets.h"
-#include "host/Host.h"
-#include "host/HostScoped.h"
-#include "host/Resources.h"
-#include "host/SceneReader.h"
+#include "host/assets/Assets.h"
+#include "host/assets/Resources.h"
+#include "host/core/Host.h"
+#include "host/core/HostScoped.h"
+#include "host/scene/SceneReader.h"
 
 namespace host {
 

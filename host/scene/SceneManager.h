@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/AsyncOperation.h"
-#include "host/Bundle.h"
+#include "host/assets/Bundle.h"
+#include "host/core/AsyncOperation.h"
 
 namespace host {
 

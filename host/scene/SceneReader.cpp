@@ -1,13 +1,13 @@
-#include "host/SceneReader.h"
+#include "host/scene/SceneReader.h"
 
 #include <map>
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
-#include "host/Json.h"
-#include "host/Layers.h"
-#include "host/Log.h"
-#include "host/SceneFields.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/Layers.h"
+#include "host/scene/SceneFields.h"
 
 namespace host {
 namespace {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Asset.h"
-#include "host/Object.h"
+#include "host/assets/Asset.h"
+#include "host/core/Object.h"
 
 namespace host {
 

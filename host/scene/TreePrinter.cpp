@@ -1,7 +1,7 @@
-#include "host/TreePrinter.h"
+#include "host/scene/TreePrinter.h"
 
-#include "host/ComponentRegistry.h"
-#include "host/Layers.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/Layers.h"
 
 namespace host {
 

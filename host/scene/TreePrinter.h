@@ -11,8 +11,8 @@
 // set), then one line per component with its scene-set fields, then its children.
 #include <string>
 
-#include "host/Host.h"
-#include "host/Object.h"
+#include "host/core/Host.h"
+#include "host/core/Object.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/Button.h"
+#include "host/ui/Button.h"
 
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

@@ -2,10 +2,10 @@
 // A button: a click on it (press and release over it) raises its click event.
 #include <tuple>
 
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/PointerEvents.h"
-#include "host/SceneEvent.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/SceneEvent.h"
+#include "host/ui/PointerEvents.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
-#include "host/Canvas.h"
+#include "host/ui/Canvas.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "host/ComponentRegistry.h"
-#include "host/Graphic.h"
-#include "host/RectTransform.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 namespace {

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 // The graphics have no source of their own; their registrations live here.
-#include "host/ComponentRegistry.h"
-#include "host/Picture.h"
-#include "host/RawPicture.h"
-#include "host/TextWidget.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/Picture.h"
+#include "host/ui/RawPicture.h"
+#include "host/ui/TextWidget.h"
 
 namespace host {
 

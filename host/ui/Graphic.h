@@ -2,9 +2,9 @@
 // What every visible interface element has: a colour and whether it takes pointer hits.
 #include <tuple>
 
-#include "host/Color.h"
-#include "host/Json.h"
-#include "host/Object.h"
+#include "host/core/Color.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

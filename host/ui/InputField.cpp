@@ -1,8 +1,8 @@
-#include "host/InputField.h"
+#include "host/ui/InputField.h"
 
-#include "host/ComponentRegistry.h"
-#include "host/Input.h"
-#include "host/PointerDispatch.h"
+#include "host/core/Input.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/PointerDispatch.h"
 
 namespace host {
 namespace {

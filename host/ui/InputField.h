@@ -6,12 +6,12 @@
 #include <string>
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/PointerEvents.h"
-#include "host/SceneEvent.h"
-#include "host/TextWidget.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/SceneEvent.h"
+#include "host/ui/PointerEvents.h"
+#include "host/ui/TextWidget.h"
 
 namespace host {
 
@@ -54,7 +54,9 @@ public:
     }
     static constexpr auto Operations() { return std::make_tuple(Operation("SetText", &InputField::SetText)); }
     // A password's text is printed as stars, as it is shown.
-    bool MaskedInPrint(std::string_view key) const { return key == "text" && contentType == ContentType::Password; }
+    bool MaskedInPrint(std::string_view key) const {
+        return key == "text" && contentType == ContentType::Password;
+    }
 
 private:
     std::string Limited(const std::string& value) const;

@@ -1,9 +1,9 @@
-#include "host/LayoutFitter.h"
+#include "host/ui/LayoutFitter.h"
 
 #include <algorithm>
 
-#include "host/ComponentRegistry.h"
-#include "host/RectTransform.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 

@@ -4,9 +4,9 @@
 // off and on to force a fresh layout) and whenever Fit is called.
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 // texture was destroyed, shows as none.
 #include <tuple>
 
-#include "host/Graphic.h"
-#include "host/Sprite.h"
+#include "host/media/Sprite.h"
+#include "host/ui/Graphic.h"
 
 namespace host {
 

@@ -1,12 +1,12 @@
-#include "host/PointerDispatch.h"
+#include "host/ui/PointerDispatch.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "host/Canvas.h"
-#include "host/Input.h"
+#include "host/core/Input.h"
+#include "host/ui/Canvas.h"
 
 namespace host {
 namespace {

@@ -13,8 +13,8 @@
 //   begins; when the drag taker is not the press taker, the press ends there (release, no click).
 // - A release ends the press, clicks when it is over the same click taker, and ends the drag.
 // - A press selects the nearest element with a select handler, or nothing.
-#include "host/Object.h"
-#include "host/PointerEvents.h"
+#include "host/core/Object.h"
+#include "host/ui/PointerEvents.h"
 
 namespace host {
 

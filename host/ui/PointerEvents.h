@@ -5,8 +5,8 @@
 // behaviour only while it is enabled and shown).
 #include <vector>
 
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
 
 namespace host {
 

@@ -2,8 +2,8 @@
 // A raw picture widget: shows a whole texture (video frames, render textures).
 #include <tuple>
 
-#include "host/Graphic.h"
-#include "host/Texture.h"
+#include "host/media/Texture.h"
+#include "host/ui/Graphic.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/RectTransform.h"
+#include "host/ui/RectTransform.h"
 
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

@@ -6,9 +6,9 @@
 // below them, so an interface root scaled by 2 shows its elements twice as large.
 #include <tuple>
 
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

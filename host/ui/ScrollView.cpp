@@ -1,8 +1,8 @@
-#include "host/ScrollView.h"
+#include "host/ui/ScrollView.h"
 
 #include <algorithm>
 
-#include "host/ComponentRegistry.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

@@ -4,10 +4,10 @@
 // The drag notifications are virtual so that a view can hand them to enclosing behaviours.
 #include <tuple>
 
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/PointerEvents.h"
-#include "host/RectTransform.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/ui/PointerEvents.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 

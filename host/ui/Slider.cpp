@@ -1,8 +1,8 @@
-#include "host/Slider.h"
+#include "host/ui/Slider.h"
 
 #include <algorithm>
 
-#include "host/RectTransform.h"
+#include "host/ui/RectTransform.h"
 
 namespace host {
 

@@ -3,11 +3,11 @@
 // dragging along it (left end minimum, right end maximum, over its rectangle).
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/PointerEvents.h"
-#include "host/SceneEvent.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/SceneEvent.h"
+#include "host/ui/PointerEvents.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "host/Graphic.h"
+#include "host/ui/Graphic.h"
 
 namespace host {
 

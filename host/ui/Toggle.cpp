@@ -1,7 +1,7 @@
-#include "host/Toggle.h"
+#include "host/ui/Toggle.h"
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
+#include "host/core/Host.h"
+#include "host/scene/ComponentRegistry.h"
 
 namespace host {
 

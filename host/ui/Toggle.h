@@ -4,13 +4,13 @@
 // group's other toggles off first (each hears its own change).
 #include <tuple>
 
-#include "host/ComponentRegistry.h"
-#include "host/Graphic.h"
-#include "host/Json.h"
-#include "host/Object.h"
-#include "host/PointerEvents.h"
-#include "host/SceneEvent.h"
-#include "host/ToggleGroup.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/SceneEvent.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/PointerEvents.h"
+#include "host/ui/ToggleGroup.h"
 
 namespace host {
 

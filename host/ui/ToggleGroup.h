@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
-#include "host/Json.h"
-#include "host/Object.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
 
 namespace host {
 

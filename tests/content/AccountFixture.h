@@ -10,7 +10,7 @@
 
 #include "content/Constants.h"
 #include "content/ProfileController.h"
-#include "host/SocialLogin.h"
+#include "host/platform/SocialLogin.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 

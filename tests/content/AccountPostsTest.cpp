@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/DataManager.h"
-#include "host/Preferences.h"
-#include "host/ShareSheet.h"
+#include "host/platform/Preferences.h"
+#include "host/platform/ShareSheet.h"
 #include "tests/content/AccountFixture.h"
 
 namespace accounts {

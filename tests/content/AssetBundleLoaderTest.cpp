@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/AssetBundleLoader.h"
-#include "host/Assets.h"
-#include "host/Host.h"
-#include "host/Sha256.h"
+#include "host/assets/Assets.h"
+#include "host/core/Host.h"
+#include "host/formats/Sha256.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PackageBundles.h"
 

@@ -12,7 +12,7 @@
 #include "content/DataManager.h"
 #include "content/FileDataLoader.h"
 #include "content/WebDataLoader.h"
-#include "host/HttpClient.h"
+#include "host/net/HttpClient.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 

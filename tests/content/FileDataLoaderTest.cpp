@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "content/FileDataLoader.h"
-#include "host/Json.h"
-#include "host/Resources.h"
+#include "host/assets/Resources.h"
+#include "host/formats/Json.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

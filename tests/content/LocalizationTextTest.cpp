@@ -6,7 +6,7 @@
 
 #include "content/EventRoute.h"
 #include "content/LocalizationText.h"
-#include "host/Preferences.h"
+#include "host/platform/Preferences.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ObjectPooler.h"
-#include "host/Host.h"
+#include "host/core/Host.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/SceneProbe.h"
 

@@ -5,7 +5,7 @@
 
 #include "content/Constants.h"
 #include "content/Records.h"
-#include "host/Json.h"
+#include "host/formats/Json.h"
 
 namespace {
 

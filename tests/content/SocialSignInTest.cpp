@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/LoginHelper_VK.h"
-#include "host/SocialLogin.h"
+#include "host/platform/SocialLogin.h"
 #include "tests/content/AccountFixture.h"
 
 namespace accounts {

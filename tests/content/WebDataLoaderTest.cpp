@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/WebDataLoader.h"
-#include "host/HttpClient.h"
+#include "host/net/HttpClient.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "host/BundleFile.h"
-#include "host/BundleManifest.h"
-#include "host/Resources.h"
-#include "host/Sha256.h"
+#include "host/assets/BundleFile.h"
+#include "host/assets/BundleManifest.h"
+#include "host/assets/Resources.h"
+#include "host/formats/Sha256.h"
 
 namespace {
 

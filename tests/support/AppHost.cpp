@@ -4,10 +4,10 @@
 #include "content/DataManager.h"
 #include "content/EventManager.h"
 #include "content/ObjectPooler.h"
-#include "host/PersistentObject.h"
-#include "host/Preferences.h"
-#include "host/SceneManager.h"
-#include "host/TreePrinter.h"
+#include "host/platform/Preferences.h"
+#include "host/scene/PersistentObject.h"
+#include "host/scene/SceneManager.h"
+#include "host/scene/TreePrinter.h"
 
 namespace testsupport {
 

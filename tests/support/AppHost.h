@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "host/Host.h"
-#include "host/Log.h"
+#include "host/core/Host.h"
+#include "host/core/Log.h"
 #include "world/LevelLoader.h"
 
 namespace testsupport {

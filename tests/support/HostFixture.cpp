@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "host/Preferences.h"
+#include "host/platform/Preferences.h"
 
 namespace testsupport {
 

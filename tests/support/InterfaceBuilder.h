@@ -3,16 +3,16 @@
 // with screen rectangles (lower-left corner and size, pixels, y up).
 #include <string>
 
-#include "host/Button.h"
-#include "host/Canvas.h"
-#include "host/Host.h"
-#include "host/InputField.h"
-#include "host/Picture.h"
-#include "host/RectTransform.h"
-#include "host/ScrollView.h"
-#include "host/Slider.h"
-#include "host/TextWidget.h"
-#include "host/Toggle.h"
+#include "host/core/Host.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Picture.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/Slider.h"
+#include "host/ui/TextWidget.h"
+#include "host/ui/Toggle.h"
 
 namespace testsupport {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "host/BundleFile.h"
-#include "host/BundleRequest.h"
-#include "host/Resources.h"
-#include "host/Sha256.h"
+#include "host/assets/BundleFile.h"
+#include "host/assets/BundleRequest.h"
+#include "host/assets/Resources.h"
+#include "host/formats/Sha256.h"
 
 namespace testsupport {
 

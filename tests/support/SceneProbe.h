@@ -6,14 +6,14 @@
 #include <tuple>
 #include <vector>
 
-#include "host/Asset.h"
-#include "host/Color.h"
-#include "host/ComponentRegistry.h"
-#include "host/Json.h"
-#include "host/Math.h"
-#include "host/Object.h"
-#include "host/SceneEvent.h"
-#include "host/Slider.h"
+#include "host/assets/Asset.h"
+#include "host/core/Color.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/SceneEvent.h"
+#include "host/ui/Slider.h"
 
 namespace testsupport {
 

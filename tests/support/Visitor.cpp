@@ -1,6 +1,6 @@
 #include "tests/support/Visitor.h"
 
-#include "host/RectTransform.h"
+#include "host/ui/RectTransform.h"
 
 namespace testsupport {
 

@@ -8,10 +8,10 @@
 //   visitor.Drag({600, 300}, {200, 300});
 #include <string_view>
 
-#include "host/Host.h"
-#include "host/Input.h"
-#include "host/Math.h"
-#include "host/Object.h"
+#include "host/core/Host.h"
+#include "host/core/Input.h"
+#include "host/core/Math.h"
+#include "host/core/Object.h"
 
 namespace testsupport {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "host/Assets.h"
-#include "host/BundleManifest.h"
-#include "host/BundleRequest.h"
-#include "host/Host.h"
-#include "host/Instantiate.h"
-#include "host/SceneManager.h"
-#include "host/Sha256.h"
-#include "host/TreePrinter.h"
+#include "host/assets/Assets.h"
+#include "host/assets/BundleManifest.h"
+#include "host/assets/BundleRequest.h"
+#include "host/core/Host.h"
+#include "host/formats/Sha256.h"
+#include "host/scene/Instantiate.h"
+#include "host/scene/SceneManager.h"
+#include "host/scene/TreePrinter.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PackageBundles.h"
 #include "tests/support/SceneProbe.h"

@@ -1,8 +1,8 @@
 // Destruction reached again from the clean-up of a task, and destruction inside hooks and pumps.
 #include <gtest/gtest.h>
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
+#include "host/core/Host.h"
+#include "host/scene/ComponentRegistry.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The frame's view of touches, the primary pointer and keys, fed between frames.
 #include <gtest/gtest.h>
 
-#include "host/Input.h"
+#include "host/core/Input.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
+#include "host/core/Host.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

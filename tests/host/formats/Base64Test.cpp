@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/Base64.h"
-#include "host/DataUrl.h"
-#include "tests/host/CorpusFiles.h"
+#include "host/formats/Base64.h"
+#include "host/formats/DataUrl.h"
+#include "tests/support/CorpusFiles.h"
 
 namespace base64 = host::base64;
 using host::DataUrl;

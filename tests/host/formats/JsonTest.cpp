@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Json.h"
+#include "host/formats/Json.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/Sha256.h"
-#include "tests/host/CorpusFiles.h"
+#include "host/formats/Sha256.h"
+#include "tests/support/CorpusFiles.h"
 
 TEST(Sha256, KnownVectorsAsLowerCaseHex) {
     const std::vector<std::pair<std::string, std::string>> cases = {

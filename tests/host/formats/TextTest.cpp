@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/Text.h"
+#include "host/formats/Text.h"
 
 namespace text = host::text;
 

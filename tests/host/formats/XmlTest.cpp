@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "host/Xml.h"
-#include "tests/host/CorpusFiles.h"
+#include "host/formats/Xml.h"
+#include "tests/support/CorpusFiles.h"
 
 namespace xml = host::xml;
 

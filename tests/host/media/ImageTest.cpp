@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "host/Image.h"
+#include "host/media/Image.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
 // clang-format off
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "tests/host/CorpusFiles.h"
+#include "tests/support/CorpusFiles.h"
 #include "tests/support/TestPictures.h"
 
 using host::DecodedImage;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "host/Assets.h"
-#include "host/BundleFile.h"
-#include "host/BundleRequest.h"
-#include "host/Picture.h"
-#include "host/PictureAsset.h"
-#include "host/RawPicture.h"
-#include "host/SceneReader.h"
-#include "host/TreePrinter.h"
+#include "host/assets/Assets.h"
+#include "host/assets/BundleFile.h"
+#include "host/assets/BundleRequest.h"
+#include "host/media/PictureAsset.h"
+#include "host/scene/SceneReader.h"
+#include "host/scene/TreePrinter.h"
+#include "host/ui/Picture.h"
+#include "host/ui/RawPicture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PackageBundles.h"
 #include "tests/support/TestPictures.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <thread>
 
-#include "host/Host.h"
-#include "host/HttpClient.h"
+#include "host/core/Host.h"
+#include "host/net/HttpClient.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 
@@ -213,7 +213,8 @@ TEST_F(HttpClientTest, ReleasingARequestInFlightAbortsIt) {
 }
 
 TEST_F(HttpClientTest, RequestsInFlightTogetherEachGetTheirOwnAnswer) {
-    api.Answer("GET", "/api/chat/1", {.body = "slow answer", .delaySeconds = 2});  // far slower than the other
+    api.Answer("GET", "/api/chat/1",
+               {.body = "slow answer", .delaySeconds = 2});  // far slower than the other
     api.Answer("POST", "/api/achievements", {.status = 201, .body = "fast answer"});
     auto slow = Send(HttpMethod::Get, "api/chat/1");
     auto fast = HttpRequest::Create(HttpMethod::Post, api.BaseUrl() + "api/achievements");

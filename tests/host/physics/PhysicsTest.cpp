@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Collider.h"
-#include "host/Physics.h"
-#include "host/Rigidbody.h"
+#include "host/physics/Collider.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Rigidbody.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -1,43 +1,16 @@
-// Log lines, packaged resources and stored preferences.
+// Stored preferences.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "host/Log.h"
-#include "host/Preferences.h"
-#include "host/Resources.h"
+#include "host/platform/Preferences.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
 
-class StorageTest : public testsupport::HostTest {};
+class PreferencesTest : public testsupport::HostTest {};
 
-TEST_F(StorageTest, LogLinesCarryTheirLevel) {
-    host::log::Info("Data loading started..");
-    host::log::Warning("w");
-    host::log::Error("e");
-    EXPECT_EQ(log->Lines(),
-              (std::vector<std::string>{"info: Data loading started..", "warning: w", "error: e"}));
-}
-
-TEST(LogToStandardError, WritesLevelAndText) {
-    testing::internal::CaptureStderr();
-    host::log::Warning("Can't reach api server. Loading offline data..");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "warning: Can't reach api server. Loading offline data..\n");
-}
-
-TEST_F(StorageTest, ResourcesAreReadByNameFromThePackage) {
-    WritePackageFile("db_local.json", "{}");
-    WritePackageFile("LocalizationText.xml", "<x/>");
-    EXPECT_EQ(host::Resources::LoadText("db_local"), "{}");
-    EXPECT_EQ(host::Resources::LoadText("LocalizationText"), "<x/>");
-    EXPECT_FALSE(host::Resources::LoadText("missing"));
-    for (const char* bad : {"../db_local", "/etc/passwd", "a/b", "", ".."})
-        EXPECT_FALSE(host::Resources::LoadText(bad)) << bad;
-}
-
-TEST_F(StorageTest, PreferencesSurviveARestart) {
+TEST_F(PreferencesTest, PreferencesSurviveARestart) {
     EXPECT_EQ(host::Preferences::GetString("LANGUAGE", "en"), "en");
     host::Preferences::SetString("LANGUAGE", "de");
     host::Preferences::SetInt("TutorialCompleted", 1);
@@ -56,7 +29,7 @@ TEST_F(StorageTest, PreferencesSurviveARestart) {
     EXPECT_FALSE(host::Preferences::HasKey("LANGUAGE"));
 }
 
-TEST_F(StorageTest, BrokenPreferencesFileStartsAfresh) {
+TEST_F(PreferencesTest, BrokenPreferencesFileStartsAfresh) {
     std::ofstream(settingsDir / "preferences.json") << "{not json";
     host::Preferences::Forget();
     EXPECT_EQ(host::Preferences::GetString("LANGUAGE", "en"), "en");

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "host/SocialLogin.h"
+#include "host/platform/SocialLogin.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

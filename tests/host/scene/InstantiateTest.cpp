@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/Instantiate.h"
-#include "host/TreePrinter.h"
+#include "host/core/Host.h"
+#include "host/scene/Instantiate.h"
+#include "host/scene/TreePrinter.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/SceneProbe.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/ComponentRegistry.h"
-#include "host/Host.h"
-#include "host/Layers.h"
-#include "host/SceneReader.h"
-#include "host/Slider.h"
-#include "host/TreePrinter.h"
+#include "host/core/Host.h"
+#include "host/scene/ComponentRegistry.h"
+#include "host/scene/Layers.h"
+#include "host/scene/SceneReader.h"
+#include "host/scene/TreePrinter.h"
+#include "host/ui/Slider.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/SceneProbe.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "host/BundleRequest.h"
-#include "host/Host.h"
-#include "host/PersistentObject.h"
-#include "host/SceneManager.h"
-#include "host/TreePrinter.h"
+#include "host/assets/BundleRequest.h"
+#include "host/core/Host.h"
+#include "host/scene/PersistentObject.h"
+#include "host/scene/SceneManager.h"
+#include "host/scene/TreePrinter.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/PackageBundles.h"
 #include "tests/support/SceneProbe.h"

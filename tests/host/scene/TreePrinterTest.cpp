@@ -1,9 +1,9 @@
 // What the object-tree printout may show.
 #include <gtest/gtest.h>
 
-#include "host/Host.h"
-#include "host/InputField.h"
-#include "host/TreePrinter.h"
+#include "host/core/Host.h"
+#include "host/scene/TreePrinter.h"
+#include "host/ui/InputField.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Canvas.h"
-#include "host/LayoutFitter.h"
-#include "host/PointerDispatch.h"
-#include "host/RawPicture.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/LayoutFitter.h"
+#include "host/ui/PointerDispatch.h"
+#include "host/ui/RawPicture.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/Visitor.h"
