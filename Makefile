@@ -39,7 +39,7 @@ bundles: deps
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DMUSEUM_TESTS=ON > /dev/null
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench/*; do [ -x "$$b" ] && "$$b"; done
+	for b in build/bench/bench/*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
 	rm -rf build
