@@ -1,18 +1,19 @@
 // The catalogue over the web: the web loader's fourteen-list load against the loopback API with
 // 1000 records in every list, beside the same fourteen GETs sent one after another by a plain
-// libcurl easy handle on one connection. Prints the ratio of the two at the end.
+// libcurl easy handle on one connection (and, in the second plain loop, each answer given to a
+// plain DOM parse). Reports the longest frame of the load, and prints the ratios at the end.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <simdjson.h>
 
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/GeneratedCatalogue.h"
+#include "bench/RatioReporter.h"
 #include "content/WebDataLoader.h"
 #include "host/core/Host.h"
 #include "host/formats/Json.h"
@@ -60,12 +61,17 @@ void LoadThroughTheLoader(benchmark::State& state, bool paced) {
     const LoadOptions options = {served.api.BaseUrl() + "api/", "en"};
     const auto frame = std::chrono::microseconds(16667);
     long long frames = 0;
+    std::chrono::steady_clock::duration longest{};
     for (auto _ : state) {
         WebDataLoader loader;
+        auto started = std::chrono::steady_clock::now();
         runner->StartTask(loader.LoadAllData(options, {}));
+        longest = std::max(longest, std::chrono::steady_clock::now() - started);
         auto next = std::chrono::steady_clock::now();
         while (runner->RunningTaskCount() > 0) {
+            auto before = std::chrono::steady_clock::now();
             host.Step(1.0f / 60);
+            longest = std::max(longest, std::chrono::steady_clock::now() - before);
             ++frames;
             if (paced) std::this_thread::sleep_until(next += frame);
         }
@@ -77,6 +83,7 @@ void LoadThroughTheLoader(benchmark::State& state, bool paced) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * served.bytes));
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["longest_frame_ms"] = std::chrono::duration<double, std::milli>(longest).count();
 }
 
 void WebLoader(benchmark::State& state) {
@@ -91,9 +98,10 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-// The same GETs on one easy handle, which keeps its connection; `read` also maps each answer.
-void PlainCurl(benchmark::State& state, bool read) {
+// The same GETs on one easy handle, which keeps its connection; `parse` also parses each answer.
+void PlainCurl(benchmark::State& state, bool parse) {
     auto& served = Served();
+    simdjson::dom::parser parser;
     CURL* easy = curl_easy_init();
     std::string body;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
@@ -106,10 +114,12 @@ void PlainCurl(benchmark::State& state, bool read) {
                 state.SkipWithError("a plain GET failed");
                 break;
             }
-            if (read) {
-                RAWDBDataContainer envelope;
-                benchmark::DoNotOptimize(host::json::Read(body, envelope));
+            simdjson::dom::element root;
+            if (parse && parser.parse(body).get(root) != simdjson::SUCCESS) {
+                state.SkipWithError("a plain parse failed");
+                break;
             }
+            benchmark::DoNotOptimize(root);
         }
     }
     curl_easy_cleanup(easy);
@@ -119,44 +129,20 @@ void PlainCurl(benchmark::State& state, bool read) {
 void PlainCurlLoop(benchmark::State& state) {
     PlainCurl(state, false);
 }
-void PlainCurlLoopAndRead(benchmark::State& state) {
+void PlainCurlLoopAndParse(benchmark::State& state) {
     PlainCurl(state, true);
 }
 
 BENCHMARK(WebLoader)->Unit(benchmark::kMillisecond);
 BENCHMARK(WebLoaderAt60Fps)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PlainCurlLoop)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainCurlLoopAndRead)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's mean real time for the ratios printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* name, const char* over) const {
-        auto a = times.find(name), b = times.find(over);
-        if (a != times.end() && b != times.end() && b->second > 0)
-            std::printf("%s / %s = %.2f\n", name, over, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times;
-};
+BENCHMARK(PlainCurlLoopAndParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("WebLoader", "PlainCurlLoop");
-    reporter.PrintRatio("WebLoader", "PlainCurlLoopAndRead");
-    reporter.PrintRatio("WebLoaderAt60Fps", "PlainCurlLoop");
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv,
+                                {{"WebLoader", "PlainCurlLoop"},
+                                 {"WebLoader", "PlainCurlLoopAndParse"},
+                                 {"WebLoaderAt60Fps", "PlainCurlLoop"}});
 }

@@ -14,20 +14,12 @@ namespace {
 constexpr float PROBE_TIMEOUT = 5.0f;
 
 template <class T>
-std::shared_ptr<T> FirstWithId(const SharedList<T>& list, int id) {
-    if (list)
-        for (auto& record : *list)
-            if (record->id == id) return record;
-    return nullptr;
-}
-
-template <class T>
 List<T> InHall(const SharedList<T>& list, int sceneId) {
-    List<T> result = list ? *list : List<T>{};
-    if (sceneId == -1) return result;
-    for (size_t i = result.size(); i-- > 0;)
-        if (static_cast<int>(result[i]->sceneId) != sceneId)
-            result.erase(result.begin() + static_cast<long>(i));
+    if (!list) return {};
+    if (sceneId == -1) return *list;
+    List<T> result;
+    for (const auto& record : *list)
+        if (record && static_cast<int>(record->sceneId) == sceneId) result.push_back(record);
     return result;
 }
 
@@ -94,16 +86,16 @@ bool DataManager::EnsureCopies() {
     if (!store || !store->dataLoader) return false;
     IDataLoader& l = *store->dataLoader;
     auto c = std::make_unique<Copies>();
-    c->baseElements = l.GetElementsData();
-    c->exhibits = l.GetExhibitData();
+    c->baseElements.list = l.GetElementsData();
+    c->exhibits.list = l.GetExhibitData();
     c->tours = l.GetTourData();
     c->tags = l.GetTags();
     c->themes = l.GetThemes();
-    c->albums = l.GetAlbums();
-    c->images = l.GetImages();
-    c->videos = l.GetVideos();
-    c->books = l.GetBooks();
-    c->profiles = l.GetProfiles();
+    c->albums.list = l.GetAlbums();
+    c->images.list = l.GetImages();
+    c->videos.list = l.GetVideos();
+    c->books.list = l.GetBooks();
+    c->profiles.list = l.GetProfiles();
     c->quiz = l.GetQuizes();
     c->itemSearch = l.GetItemSearches();
     copies = std::move(c);
@@ -116,30 +108,41 @@ SharedList<T> DataManager::StoreList(SharedList<T> Copies::*member) {
     return EnsureCopies() ? copies.get()->*member : NewList<T>();
 }
 
+template <class T>
+SharedList<T> DataManager::StoreList(Indexed<T> Copies::*member) {
+    return EnsureCopies() ? (copies.get()->*member).list : NewList<T>();
+}
+
+template <class T>
+std::shared_ptr<T> DataManager::FirstWithId(Indexed<T> Copies::*member, int id) {
+    if (!EnsureCopies()) return nullptr;
+    return (copies.get()->*member).Find(id);
+}
+
 std::shared_ptr<DBBaseItem> DataManager::GetBaseItemById(int id) {
-    return FirstWithId(GetBaseItems(), id);
+    return FirstWithId(&Copies::baseElements, id);
 }
 std::shared_ptr<DBExhibit> DataManager::GetExhibitById(int id) {
-    return FirstWithId(StoreList(&Copies::exhibits), id);
+    return FirstWithId(&Copies::exhibits, id);
 }
 std::shared_ptr<DBAlbum> DataManager::GetAlbumById(int id) {
-    return FirstWithId(GetAlbums(), id);
+    return FirstWithId(&Copies::albums, id);
 }
 std::shared_ptr<DBImage> DataManager::GetImageById(int id) {
-    return FirstWithId(GetImages(), id);
+    return FirstWithId(&Copies::images, id);
 }
 std::shared_ptr<DBVideo> DataManager::GetVideoById(int id) {
-    return FirstWithId(GetVideos(), id);
+    return FirstWithId(&Copies::videos, id);
 }
 std::shared_ptr<DBBook> DataManager::GetBookById(int id) {
-    return FirstWithId(GetBooks(), id);
+    return FirstWithId(&Copies::books, id);
 }
 std::shared_ptr<DBProfile> DataManager::GetProfileById(int id) {
-    return FirstWithId(GetProfiles(), id);
+    return FirstWithId(&Copies::profiles, id);
 }
 
 List<DBExhibit> DataManager::GetExhibits(int sceneId) {
-    return InHall(StoreList(&Copies::exhibits), sceneId);
+    return InHall(EnsureCopies() ? copies->exhibits.list : nullptr, sceneId);
 }
 List<DBTour> DataManager::GetTours(int sceneId) {
     return InHall(StoreList(&Copies::tours), sceneId);

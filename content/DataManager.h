@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "content/IDataLoader.h"
 #include "host/core/Object.h"
@@ -90,23 +91,61 @@ private:
     void StartPost(host::Task task);
     static bool EnsureCopies();
     template <class T>
+    struct Indexed;
+    template <class T>
     static SharedList<T> StoreList(SharedList<T> Copies::*member);
+    template <class T>
+    static SharedList<T> StoreList(Indexed<T> Copies::*member);
+    template <class T>
+    static std::shared_ptr<T> FirstWithId(Indexed<T> Copies::*member, int id);
 
     std::string apiUrl;
     std::unique_ptr<IDataLoader> dataLoader;
 
+    // A list looked up by id, with the position of the first record of each id, made at the first
+    // lookup. Callers do not reorder the store's lists; should one change anyway, a position that no
+    // longer holds its id sends the lookup back to a fresh index.
+    template <class T>
+    struct Indexed {
+        SharedList<T> list;
+        std::unordered_map<int, size_t> firstById;
+        const void* indexedData = nullptr;
+        size_t indexedSize = 0;
+
+        std::shared_ptr<T> Find(int id) {
+            if (!list) return nullptr;
+            if (indexedData != list->data() || indexedSize != list->size()) Rebuild();
+            auto found = firstById.find(id);
+            if (found == firstById.end()) return nullptr;
+            const auto& record = (*list)[found->second];
+            if (!record || record->id != id) {
+                Rebuild();
+                return Find(id);
+            }
+            return record;
+        }
+        void Rebuild() {
+            firstById.clear();
+            firstById.reserve(list->size());
+            for (size_t i = 0; i < list->size(); ++i)
+                if (const auto& record = (*list)[i]) firstById.emplace(record->id, i);  // first match kept
+            indexedData = list->data();
+            indexedSize = list->size();
+        }
+    };
+
     // The store's copies of the loader's lists, taken at the first access and never refreshed.
     struct Copies {
-        SharedList<DBBaseItem> baseElements;
-        SharedList<DBExhibit> exhibits;
+        Indexed<DBBaseItem> baseElements;
+        Indexed<DBExhibit> exhibits;
         SharedList<DBTour> tours;
         SharedList<DBTag> tags;
         SharedList<DBTheme> themes;
-        SharedList<DBAlbum> albums;
-        SharedList<DBImage> images;
-        SharedList<DBVideo> videos;
-        SharedList<DBBook> books;
-        SharedList<DBProfile> profiles;
+        Indexed<DBAlbum> albums;
+        Indexed<DBImage> images;
+        Indexed<DBVideo> videos;
+        Indexed<DBBook> books;
+        Indexed<DBProfile> profiles;
         SharedList<DBQuiz> quiz;
         SharedList<DBItemSearch> itemSearch;
     };

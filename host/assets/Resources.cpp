@@ -1,9 +1,9 @@
 #include "host/assets/Resources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "host/core/Host.h"
+#include "host/formats/Json.h"
 
 namespace host {
 
@@ -35,12 +35,19 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0) return std::nullopt;
+    in.seekg(0);
+    // One block, with room after it for the JSON parser's padding so a text is parsed in place.
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(size) + json::PARSE_PADDING);
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), size);
     if (in.bad()) return std::nullopt;
-    return buffer.str();
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -84,10 +84,18 @@ TEST_F(DataManagerTest, ASecondStoreDestroysItsOwnObjectAndLoadsNothing) {
     EXPECT_TRUE(log->Lines().empty());
 }
 
-TEST_F(DataManagerTest, LookupsScanInListOrder) {
+TEST_F(DataManagerTest, LookupsFindTheFirstMatchInListOrder) {
     auto* store = LoadedStore();
     EXPECT_EQ(store->GetBaseItemById(1)->name, "Rifle");  // the earlier of two equal ids
     EXPECT_EQ(store->GetBaseItemById(99), nullptr);
+    // Should the list change after a lookup, the lookups follow it.
+    auto items = store->GetBaseItems();
+    items->insert(items->begin(), std::make_shared<DBBaseItem>(2, "Front", "", ItemType::None, "", "", 0));
+    EXPECT_EQ(store->GetBaseItemById(2)->name, "Front");
+    EXPECT_EQ(store->GetBaseItemById(1)->name, "Rifle");
+    std::swap((*items)[0], (*items)[1]);
+    EXPECT_EQ(store->GetBaseItemById(1)->name, "Rifle");
+    EXPECT_EQ(store->GetBaseItemById(2)->name, "Front");
     EXPECT_EQ(store->GetImageById(5)->name, "Start line");
     EXPECT_EQ(store->GetVideoById(5), nullptr);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ constexpr const char* DEFAULT_SAMPLE =
 std::string Nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
+
+std::optional<json::Document> Root(std::string_view text) { return json::Document::Parse(text); }
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,15 +117,26 @@ TEST(JsonSuite, RejectsEveryNFile) {
     for (const auto& [name, text] : files) EXPECT_FALSE(json::Parse(text)) << name;
 }
 
-TEST(JsonSuite, SurvivesEveryIFile) {
+// The files whose outcome the standard leaves open; every other i_ file is refused.
+TEST(JsonSuite, ImplementationDefinedFilesHaveFixedOutcomes) {
+    const std::set<std::string> accepted = {
+        "i_number_double_huge_neg_exp.json",   // underflows to 0
+        "i_number_real_underflow.json",        // likewise
+        "i_number_too_big_neg_int.json",       // whole numbers beyond 64 bits read as floats
+        "i_number_too_big_pos_int.json",
+        "i_number_very_big_negative_int.json",
+        "i_structure_500_nested_arrays.json",  // within the nesting limit
+        "i_structure_UTF-8_BOM_empty_object.json",  // a leading byte order mark is skipped
+    };
     auto files = Corpus("i_");
     ASSERT_GT(files.size(), 30u);
+    size_t seen = 0;
     for (const auto& [name, text] : files) {
-        auto tree = json::Parse(text);
-        if (tree) {
-            EXPECT_FALSE(tree->dump().empty()) << name;
-        }
+        bool expected = accepted.count(name) > 0;
+        seen += expected;
+        EXPECT_EQ(json::Parse(text).has_value(), expected) << name;
     }
+    EXPECT_EQ(seen, accepted.size());
 }
 
 TEST(JsonRead, RoundTripKeepsEveryField) {
@@ -185,12 +199,20 @@ TEST(JsonRead, ValuesOfTheWrongTypeLeaveTheField) {
         {R"({"count":-2147483649})", "count", "7"},
         {R"({"count":18446744073709551615})", "count", "7"},
         {R"({"count":1e300})", "count", "7"},
+        {R"({"count":100000000000000000000})", "count", "7"},
+        {R"({"count":-100000000000000000000,"label":"kept"})", "label", "\"kept\""},
+        {R"({"count":1,"count":"x"})", "count", "7"},  // a key named twice counts with its last value
+        {R"({"count":"x","count":2})", "count", "2"},
         {R"({"ratio":"0.1"})", "ratio", "0.5"},
         {R"({"ratio":2})", "ratio", "2"},
         {R"({"ratio":-1e-3})", "ratio", "-0.001"},
         {R"({"ratio":0.1000000000000000055511151231257827})", "ratio", "0.1"},
+        {R"({"ratio":100000000000000000000})", "ratio", "1e+20"},
+        {R"({"ratio":1e-400})", "ratio", "0"},
         {R"({"label":5})", "label", "\"none\""},
         {R"({"label":null})", "label", "\"none\""},
+        {R"({"label":"\u00e9\ud83d\ude00 \"q\" \\ \/ \t"})", "label", "\"\xc3\xa9\xf0\x9f\x98\x80 \\\"q\\\" \\\\ / \\t\""},
+        {"\xef\xbb\xbf{\"label\":\"\xd0\xb1\"}", "label", "\"\xd0\xb1\""},
         {R"({"kind":1})", "kind", "1"},
         {R"({"kind":-1})", "kind", "-1"},
         {R"({"kind":"One"})", "kind", "0"},
@@ -198,6 +220,7 @@ TEST(JsonRead, ValuesOfTheWrongTypeLeaveTheField) {
         {R"({"where":[2,3,4]})", "where", R"({"x":1,"y":1,"z":1})"},
         {R"({"where":{"x":2}})", "where", R"({"x":2,"y":0,"z":0})"},
         {R"({"where":{"x":"2","y":3,"z":null}})", "where", R"({"x":0,"y":3,"z":0})"},
+        {R"({"where":{"x":2,"x":"a","y":1,"y":4}})", "where", R"({"x":0,"y":4,"z":0})"},
         {R"({"ids":{"0":1}})", "ids", "[]"},
         {R"({"ids":[1,"a",null,2.5,3]})", "ids", "[1,0,0,0,3]"},
         {R"({"inners":[{"a":1},5,[]]})", "inners", R"([{"a":1,"b":""},{"a":0,"b":""},{"a":0,"b":""}])"},
@@ -230,17 +253,17 @@ TEST(JsonRead, TextThatIsNoObjectLeavesTheRecordUntouched) {
     EXPECT_EQ(sample.count, 7);
     EXPECT_EQ(sample.label, "read");
     sample.count = 42;
-    ASSERT_TRUE(json::FromTree(*json::Parse(R"({"label":"again"})"), sample));
+    ASSERT_TRUE(json::FromTree(Root(R"({"label":"again"})")->Root(), sample));
     EXPECT_EQ(sample.count, 42);
     EXPECT_EQ(sample.label, "again");
-    EXPECT_FALSE(json::FromTree(*json::Parse("[1]"), sample));
+    EXPECT_FALSE(json::FromTree(Root("[1]")->Root(), sample));
 }
 
 TEST(JsonRead, SharedListsAreFreshAndNeverNull) {
     Sample sample;
     auto before = sample.shared;
     before->push_back(std::make_shared<Inner>());
-    ASSERT_TRUE(json::FromTree(*json::Parse(R"({"shared":[{"a":1},{"a":2}]})"), sample));
+    ASSERT_TRUE(json::FromTree(Root(R"({"shared":[{"a":1},{"a":2}]})")->Root(), sample));
     ASSERT_NE(sample.shared, before);  // a holder of the old list does not see the read
     EXPECT_EQ(before->size(), 1u);
     ASSERT_EQ(sample.shared->size(), 2u);
@@ -248,7 +271,7 @@ TEST(JsonRead, SharedListsAreFreshAndNeverNull) {
 
     sample.shared = nullptr;
     EXPECT_EQ(json::Write(sample), DEFAULT_SAMPLE);
-    ASSERT_TRUE(json::FromTree(*json::Parse(R"({"shared":"not a list"})"), sample));
+    ASSERT_TRUE(json::FromTree(Root(R"({"shared":"not a list"})")->Root(), sample));
     ASSERT_NE(sample.shared, nullptr);
     EXPECT_TRUE(sample.shared->empty());
 }
