@@ -5,6 +5,8 @@
 #include <limits>
 #include <simdjson.h>
 
+#include "host/core/Log.h"
+
 namespace host::json {
 namespace {
 
@@ -309,6 +311,11 @@ bool ReadVector3(const nlohmann::json& value, Vector3& out) {
     component("z", read.z);
     out = read;
     return true;
+}
+
+void WarnListCut(std::string_view key, size_t length) {
+    log::Warning("The list \"" + std::string(key) + "\" holds " + std::to_string(length) +
+                 " entries; only the first " + std::to_string(MAX_LIST_LENGTH) + " are read");
 }
 
 bool ReadFloat(const Value& value, float& out) {

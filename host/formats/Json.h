@@ -52,6 +52,10 @@ namespace host::json {
 // Deeper nesting is rejected as malformed.
 constexpr int MAX_DEPTH = 512;
 
+// A list field reads at most this many elements; the rest are left out with a warning naming the
+// list, so a runaway answer cannot take all memory.
+constexpr size_t MAX_LIST_LENGTH = 100000;
+
 // A value inside a parsed document; valid while its document lives. Copying is cheap (a position
 // in the parser's tape), so values are passed by value.
 class Value {
@@ -172,6 +176,7 @@ constexpr bool UNSUPPORTED = false;
 
 bool ReadInt(const Value& value, int& out);
 bool ReadFloat(const Value& value, float& out);
+void WarnListCut(std::string_view key, size_t length);
 bool ReadVector3(const Value& value, Vector3& out);
 // The same rules on a parsed tree (scene data).
 bool ReadInt(const nlohmann::json& value, int& out);
@@ -230,9 +235,9 @@ void WriteFloat(std::string& out, float value);
 void WriteString(std::string& out, std::string_view value);
 void WriteVector3(std::string& out, const Vector3& value);
 
-// True when the value was taken; false leaves `out` as it was.
+// True when the value was taken; false leaves `out` as it was. `key` names the field, for warnings.
 template <class T>
-bool ReadValue(const Value& value, T& out) {
+bool ReadValue(const Value& value, T& out, std::string_view key = {}) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (!value.Is(Value::Type::String)) return false;
         out.assign(value.String());
@@ -254,15 +259,19 @@ bool ReadValue(const Value& value, T& out) {
     } else if constexpr (IsVector<T>::value) {
         if (!value.Is(Value::Type::Array)) return false;
         T list;
-        list.reserve(value.Size());
-        value.ForEachElement([&](Value item) { ReadValue(item, list.emplace_back()); });
+        list.reserve(std::min(value.Size(), MAX_LIST_LENGTH));
+        size_t length = 0;
+        value.ForEachElement([&](Value item) {
+            if (++length <= MAX_LIST_LENGTH) ReadValue(item, list.emplace_back(), key);
+        });
+        if (length > MAX_LIST_LENGTH) WarnListCut(key, length);
         out = std::move(list);
         return true;
     } else if constexpr (IsSharedPtr<T>::value) {
         // Always a fresh object, so a read never writes through to a list someone else holds.
         using Target = typename T::element_type;
         auto fresh = std::make_shared<Target>();
-        bool taken = ReadValue(value, *fresh);
+        bool taken = ReadValue(value, *fresh, key);
         if (taken || !out) out = std::move(fresh);
         return taken;
     } else {
@@ -338,7 +347,9 @@ bool FromTree(const Value& tree, T& out) {
     });
     [&]<size_t... I>(std::index_sequence<I...>) {
         constexpr auto fields = T::Fields();
-        ((named[I] ? (void)detail::ReadValue(values[I], out.*(std::get<I>(fields).member)) : void()), ...);
+        ((named[I] ? (void)detail::ReadValue(values[I], out.*(std::get<I>(fields).member), std::get<I>(fields).key)
+                   : void()),
+         ...);
     }(std::make_index_sequence<keys.size()>{});
     return true;
 }

@@ -81,6 +81,20 @@ TEST_F(FileDataLoaderTest, MissingOrBrokenFileLogsOneErrorAndLoadsNothing) {
     }
 }
 
+TEST_F(FileDataLoaderTest, AListBeyondTheLimitIsCutWithOneWarningAndTheRestStillReads) {
+    std::string elements;
+    for (size_t i = 0; i <= host::json::MAX_LIST_LENGTH; ++i) elements += i ? ",{}" : "{\"id\":7}";
+    WritePackageFile("db_local.json",
+                     R"({"elements":[)" + elements + R"(],"tours":[{"id":3,"tourExhibits":[{},{}]}]})");
+    Load();
+    EXPECT_EQ(loader.GetElementsData()->size(), host::json::MAX_LIST_LENGTH);
+    EXPECT_EQ(loader.GetElementsData()->front()->id, 7);
+    ASSERT_EQ(loader.GetTourData()->size(), 1u);
+    EXPECT_EQ(loader.GetTourData()->front()->tourExhibits.size(), 2u);
+    EXPECT_EQ(log->Lines(), std::vector<std::string>{"warning: The list \"elements\" holds 100001 entries; only "
+                                                     "the first 100000 are read"});
+}
+
 TEST_F(FileDataLoaderTest, OnlineOperationsOnlyWarnAndCallNothing) {
     Load();
     log->Clear();
