@@ -34,6 +34,26 @@ public:
     void OnDestroyed() override { Note("destroyed"); }
 };
 
+// Every way a type can come by its hooks.
+class PrivateHooks : public host::Behaviour {
+    void OnPhysicsStep() override { calls.push_back("private.physics"); }
+    void OnEveryFrame() override { calls.push_back("private.frame"); }
+};
+class ProtectedHooks : public host::Behaviour {
+protected:
+    void OnEveryFrame() override { calls.push_back("protected.frame"); }
+};
+class Middle : public host::Behaviour {
+public:
+    void OnPhysicsStep() override { calls.push_back("inherited.physics"); }
+};
+class Leaf : public Middle {};
+class FrameOnly : public host::Behaviour {
+public:
+    void OnEveryFrame() override { calls.push_back("own.frame"); }
+};
+class NoHooks : public host::Behaviour {};
+
 class FrameWalkTest : public testsupport::HostTest {
 protected:
     FrameWalkTest() { calls.clear(); }
@@ -199,6 +219,18 @@ TEST_F(FrameWalkTest, ChangesInsideAWalkFollowTheWalksRules) {
     EXPECT_EQ(Frame([] {}),
               (Calls{"|", "n.start", "z2.start", "z.physics", "z2.physics", "h.physics", "n.physics",
                      "x.physics", "z.frame", "z2.frame", "h.frame", "n.frame", "x.frame"}));
+}
+
+TEST_F(FrameWalkTest, EveryHookAnOwnTypeOrABaseHasIsCalled) {
+    host::Object* o = host->CreateObject("o");
+    o->AddComponent<NoHooks>();
+    o->AddComponent<PrivateHooks>();
+    o->AddComponent<ProtectedHooks>();
+    o->AddComponent<Leaf>();
+    o->AddComponent<FrameOnly>();
+    host->Step(0.02f);
+    EXPECT_EQ(calls, (Calls{"private.physics", "inherited.physics", "private.frame", "protected.frame",
+                            "own.frame"}));
 }
 
 TEST_F(FrameWalkTest, HooksAddedWhileHooksRunWaitForTheNextPassAndMoveNothing) {
