@@ -35,14 +35,11 @@ void CollectPreOrder(Object& o, std::vector<Object*>& out) {
     for (Object* c : o.Children()) CollectPreOrder(*c, out);
 }
 
-// A hook may add hooks (a subsystem's first use inside a pump hooks it in): each runs from a copy,
-// and those added during the pass wait for the next one.
-void RunHooks(const std::vector<Host::Hook>& hooks) {
+// A hook may add hooks (a subsystem's first use inside a pump hooks it in): the deque keeps the
+// running one in place, and those added during the pass wait for the next one.
+void RunHooks(std::deque<Host::Hook>& hooks) {
     size_t count = hooks.size();
-    for (size_t i = 0; i < count; ++i) {
-        Host::Hook hook = hooks[i];
-        Guarded(hook);
-    }
+    for (size_t i = 0; i < count; ++i) Guarded(hooks[i]);
 }
 }  // namespace
 
@@ -111,9 +108,7 @@ void Host::Step(float dt) {
         inPhysics = true;
         {
             WalkGuard guard(*this);
-            for (Behaviour* b : ActiveBehaviours())
-                if (b->IsAlive() && b->started && b->IsActiveAndEnabled())
-                    Guarded([b] { b->OnPhysicsStep(); });
+            WalkBehaviours(&WalkLists::physicsStep, [](Behaviour& b) { b.OnPhysicsStep(); });
             RunHooks(physicsHooks);
         }
         inPhysics = false;
@@ -123,8 +118,7 @@ void Host::Step(float dt) {
 
     {
         WalkGuard guard(*this);
-        for (Behaviour* b : ActiveBehaviours())
-            if (b->IsAlive() && b->started && b->IsActiveAndEnabled()) Guarded([b] { b->OnEveryFrame(); });
+        WalkBehaviours(&WalkLists::everyFrame, [](Behaviour& b) { b.OnEveryFrame(); });
     }
 
     // Pumps run unguarded so a scene switch finishes the old scene before the new one comes to
@@ -150,6 +144,7 @@ Object* Host::CreateObject(std::string name, Object* parent, bool active) {
     std::unique_ptr<Object> owned(new Object(*this, std::move(name)));
     Object* object = owned.get();
     object->activeSelf = active;
+    HierarchyChanged();
     if (parent) {
         object->scene = parent->scene;
         object->parent = parent;
@@ -169,6 +164,7 @@ Object* Host::CreateObjectIn(Scene& scene, std::string name, bool active) {
     object->activeSelf = active;
     object->scene = &scene;
     scene.roots.push_back(std::move(owned));
+    HierarchyChanged();
     if (active && scene.live) Activate(*object);
     return object;
 }
@@ -188,6 +184,7 @@ void Host::MoveToScene(Object& object, Scene& target) {
     if (it == roots.end()) return;
     target.roots.push_back(std::move(*it));
     roots.erase(it);
+    HierarchyChanged();
     object.VisitSubtree([&target](Object& o) { o.scene = &target; });
     bool shown = object.activeSelf && target.live;
     if (shown && !object.activeInHierarchy)
@@ -202,6 +199,7 @@ Scene& Host::ReplaceActiveScene(std::string name, std::string path) {
         for (Object* o : activeScene->Roots()) Destroy(o);
         retiredScenes.push_back(std::move(activeScene));
         activeScene = std::make_unique<Scene>(std::move(name));
+        HierarchyChanged();
         activeScene->path = std::move(path);
     }
     // The old objects' disabled and destroyed hooks have run unless a walk is still going on.
@@ -246,18 +244,43 @@ void Host::VisitObjects(const std::function<void(Object&)>& visit) {
             if (s->roots[i]->IsAlive()) s->roots[i]->VisitSubtree(visit);
 }
 
-std::vector<Behaviour*> Host::ActiveBehaviours() {
-    std::vector<Behaviour*> out;
+void Host::CollectWalkLists(WalkLists& out) {
+    out.physicsStep.clear();
+    out.everyFrame.clear();
     for (Scene* s : {&persistentScene, activeScene.get()})
-        for (auto& root : s->roots) {
-            if (!root->IsAlive() || !root->activeInHierarchy) continue;
-            std::vector<Object*> objects;
-            CollectPreOrder(*root, objects);
-            for (Object* o : objects)
-                if (o->activeInHierarchy)
-                    for (Behaviour* b : BehavioursOf(*o)) out.push_back(b);
+        for (auto& root : s->roots)
+            if (root->IsAlive() && root->activeInHierarchy) CollectBehaviours(*root, out);
+}
+
+void Host::CollectBehaviours(Object& o, WalkLists& out) {
+    if (o.activeInHierarchy)
+        for (auto& c : o.components) {
+            if (!c->IsAlive() || !c->isBehaviour) continue;
+            auto* b = static_cast<Behaviour*>(c.get());
+            if (b->hasPhysicsStep) out.physicsStep.push_back(b);
+            if (b->hasEveryFrame) out.everyFrame.push_back(b);
         }
-    return out;
+    for (auto& child : o.children)
+        if (child->IsAlive()) CollectBehaviours(*child, out);
+}
+
+// A walk goes over the behaviours shown when it began: what comes to life during it waits for the
+// next walk, what is hidden or destroyed during it is passed over. The kept lists are collected
+// again only between walks, so a walk running (even a nested one) never sees them change.
+template <class Call>
+void Host::WalkBehaviours(std::vector<Behaviour*> WalkLists::*which, Call call) {
+    WalkLists nested;
+    if (walkListsStale && walksUnderway == 0) {
+        CollectWalkLists(walkLists);
+        walkListsStale = false;
+    } else if (walkListsStale) {
+        CollectWalkLists(nested);
+    }
+    const std::vector<Behaviour*>& list = walkListsStale ? nested.*which : walkLists.*which;
+    ++walksUnderway;
+    for (Behaviour* b : list)
+        if (b->IsAlive() && b->started && b->IsActiveAndEnabled()) Guarded([b, &call] { call(*b); });
+    --walksUnderway;
 }
 
 // ---- Lifecycle propagation ----
@@ -266,6 +289,7 @@ std::vector<Behaviour*> Host::ActiveBehaviours() {
 
 void Host::Activate(Object& object) {
     WalkGuard guard(*this);
+    HierarchyChanged();
     std::vector<Object*> turningOn;
     std::function<void(Object&)> mark = [&](Object& o) {
         if (!o.IsAlive() || !o.activeSelf || o.activeInHierarchy) return;
@@ -283,6 +307,7 @@ void Host::Activate(Object& object) {
 
 void Host::Deactivate(Object& object) {
     WalkGuard guard(*this);
+    HierarchyChanged();
     std::vector<Object*> turningOff;
     std::function<void(Object&)> mark = [&](Object& o) {
         if (!o.activeInHierarchy) return;
@@ -340,6 +365,7 @@ void Host::RunPendingStarts() {
 
 void Host::MarkDestroyed(Object& object) {
     WalkGuard guard(*this);
+    HierarchyChanged();
     std::vector<Object*> subtree;
     CollectPreOrder(object, subtree);
     // Dead before the tasks stop: clean-up in a task's frame that destroys this object again
@@ -356,6 +382,7 @@ void Host::MarkDestroyed(Object& object) {
 
 void Host::MarkDestroyed(Component& component) {
     WalkGuard guard(*this);
+    HierarchyChanged();
     component.MarkDead();
     destroyedComponents.push_back(&component);
     if (component.IsBehaviour()) StopAllTasks(static_cast<Behaviour&>(component));
@@ -375,6 +402,7 @@ void Host::FlushDestroyed() {
         if (b.created) Guarded([&] { b.OnDestroyed(); });
     };
     while (!destroyedComponents.empty() || !destroyedObjects.empty()) {
+        HierarchyChanged();  // what the kept list points at is freed below
         if (!destroyedComponents.empty()) {
             Component* c = destroyedComponents.front();
             destroyedComponents.erase(destroyedComponents.begin());

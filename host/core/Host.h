@@ -163,7 +163,17 @@ private:
     void MarkDestroyed(Component& component);
     void FlushDestroyed();
     void RunPendingStarts();
-    std::vector<Behaviour*> ActiveBehaviours();
+    // The frame's walks go over the behaviours of shown objects in hierarchy order (those that
+    // have the walk's hook): lists kept between frames and collected again only after the
+    // hierarchy changed.
+    struct WalkLists {
+        std::vector<Behaviour*> physicsStep, everyFrame;
+    };
+    void HierarchyChanged() { walkListsStale = true; }
+    void CollectWalkLists(WalkLists& out);
+    static void CollectBehaviours(Object& o, WalkLists& out);
+    template <class Call>
+    void WalkBehaviours(std::vector<Behaviour*> WalkLists::*which, Call call);
 
     // Task scheduling.
     void Resume(TaskRoot& task, Task::Handle from);
@@ -178,7 +188,8 @@ private:
     std::vector<std::unique_ptr<Scene>> holdingScenes;
     std::vector<std::unique_ptr<Scene>> retiredScenes;
 
-    std::vector<Hook> inputHooks, physicsHooks, pumps, lateHooks, shutdownHooks;
+    // Deques: a hook that adds a hook while it runs must not move the one running.
+    std::deque<Hook> inputHooks, physicsHooks, pumps, lateHooks, shutdownHooks;
 
     std::vector<std::unique_ptr<TaskRoot>> tasks;
     long long taskOrder = 0;
@@ -188,6 +199,9 @@ private:
     std::vector<Object*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
     std::vector<Behaviour*> pendingStarts;
+    WalkLists walkLists;
+    bool walkListsStale = true;
+    int walksUnderway = 0;
     int walkDepth = 0;
     bool flushing = false;
     bool shuttingDown = false;

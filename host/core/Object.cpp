@@ -60,10 +60,6 @@ Behaviour::~Behaviour() {
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-    return enabled && IsAlive() && GetObject().ActiveInHierarchy();
-}
-
 void Behaviour::SetEnabled(bool on) {
     if (enabled == on) return;
     enabled = on;
@@ -102,6 +98,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     component->isBehaviour = behaviour != nullptr;
     components.push_back(std::move(component));
+    host->HierarchyChanged();
     if (behaviour && IsAlive() && activeInHierarchy) host->BringToLife(*behaviour);
 }
 
@@ -125,6 +122,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     from.erase(it);
+    host->HierarchyChanged();
     parent = newParent;
     if (newParent) {
         newParent->children.push_back(std::move(self));
@@ -190,6 +188,7 @@ void Object::SetSiblingIndex(int index) {
     for (int living = 0; pos != list.end() && living < index; ++pos)
         if ((*pos)->IsAlive()) ++living;
     list.insert(pos, std::move(self));
+    host->HierarchyChanged();
 }
 
 void Object::SetAsLastSibling() {

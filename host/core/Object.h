@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "host/core/Math.h"
@@ -104,7 +106,20 @@ private:
     bool enabledHookOn = false;  // OnEnabled ran and OnDisabled has not yet
     bool started = false;
     bool startPending = false;
+    // Whether the type has its own OnPhysicsStep / OnEveryFrame: the walks pass over the rest,
+    // whose hook does nothing.
+    bool hasPhysicsStep = true;
+    bool hasEveryFrame = true;
 };
+
+namespace detail {
+// Satisfied when T takes the hook from Behaviour as it is (the type of &T::hook names the class
+// that declares it); an override that cannot be seen from here counts as one.
+template <class T>
+concept InheritsPhysicsStep = std::is_same_v<decltype(&T::OnPhysicsStep), void (Behaviour::*)()>;
+template <class T>
+concept InheritsEveryFrame = std::is_same_v<decltype(&T::OnEveryFrame), void (Behaviour::*)()>;
+}  // namespace detail
 
 class Object : public Identity {
 public:
@@ -140,6 +155,11 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            Behaviour* b = raw;
+            b->hasPhysicsStep = !detail::InheritsPhysicsStep<T>;
+            b->hasEveryFrame = !detail::InheritsEveryFrame<T>;
+        }
         Attach(std::move(owned));
         return raw;
     }
@@ -147,7 +167,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -155,7 +175,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Own object first, then the subtree depth first; shown objects only unless asked.
@@ -184,10 +204,26 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
+    // Whether a living component of type T passes `test`; nothing is collected, for queries
+    // asked every frame.
+    template <class T, class F>
+    bool AnyComponent(F&& test) const {
+        for (auto& c : components)
+            if (c->IsAlive())
+                if (auto* t = As<T>(c.get()); t && test(*t)) return true;
+        return false;
+    }
     std::vector<Component*> Components() const;
 
     // Depth first, parent before children, living objects only.
     void VisitSubtree(const std::function<void(Object&)>& visit);
+    // Living children in sibling order, for visitors that only read (no hook runs, nothing
+    // changes): nothing is collected or guarded.
+    template <class F>
+    void ReadChildren(F&& visit) {
+        for (auto& c : children)
+            if (c->IsAlive()) visit(*c);
+    }
 
     Host& GetHost() const { return *host; }
 
@@ -196,6 +232,14 @@ private:
     friend class Scene;
     friend class Component;
     Object(Host& host, std::string name);
+    // A dynamic cast that answers the commonest lookup, a component of exactly the type asked,
+    // by comparing type identities first (lookups run every frame).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c);
+        return dynamic_cast<T*>(c);
+    }
     void Attach(std::unique_ptr<Component> component);
 
     Host* host;
@@ -228,6 +272,10 @@ private:
     bool live = true;
     std::vector<std::unique_ptr<Object>> roots;
 };
+
+inline bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && IsAlive() && GetObject().ActiveInHierarchy();
+}
 
 // Destroys an object with its subtree, or one component. Refs read empty at once; the hooks
 // run and the memory goes when the host is no longer walking its objects.

@@ -18,14 +18,15 @@ public:
     Identity& operator=(const Identity&) = delete;
     virtual ~Identity() { token->alive = false; }
 
-    bool IsAlive() const { return token->alive; }
+    bool IsAlive() const { return alive; }
     const std::shared_ptr<LifeToken>& Token() const { return token; }
 
 protected:
-    void MarkDead() { token->alive = false; }
+    void MarkDead() { alive = token->alive = false; }
 
 private:
     std::shared_ptr<LifeToken> token;
+    bool alive = true;  // the token's flag, kept here too: the frame's walks ask it of everything
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "host/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,6 +22,12 @@ struct PhysicsWorld {
     std::vector<Ref<Collider>> colliders;  // enabled colliders, in the order they were enabled
     std::vector<Ref<Rigidbody>> movers;    // bodies with a move asked
     std::vector<Contact> contacts;         // trigger pairs that overlapped at the last step
+    // Each step's working lists, kept so a step where nothing changes allocates nothing.
+    std::vector<Ref<Rigidbody>> moving;
+    std::vector<Collider*> live;
+    std::vector<WorldShape> shapes;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Contact> before, now;
 
     PhysicsWorld() {
         Host::Current().AddPhysicsHook([] {
@@ -28,10 +35,8 @@ struct PhysicsWorld {
         });
     }
 
-    static bool Pairs(Collider& a, Collider& b) {
+    static bool Pairs(Collider& a, Rigidbody* bodyA, Collider& b, Rigidbody* bodyB) {
         if (!a.isTrigger && !b.isTrigger) return false;
-        Rigidbody* bodyA = a.AttachedRigidbody();
-        Rigidbody* bodyB = b.AttachedRigidbody();
         if (!bodyA && !bodyB) return false;  // two static shapes never meet
         return bodyA != bodyB;
     }
@@ -49,29 +54,33 @@ struct PhysicsWorld {
     }
 
     void Step() {
-        auto moving = std::exchange(movers, {});
+        moving.swap(movers);  // moves asked while these apply wait for the next step
         for (auto& body : moving)
             if (body) body->ApplyMoves();
+        moving.clear();
 
         std::erase_if(colliders, [](const Ref<Collider>& c) { return !c || !c->IsActiveAndEnabled(); });
-        std::vector<Collider*> live;
-        std::vector<WorldShape> shapes;
+        live.clear();
+        shapes.clear();
+        bodies.clear();
         for (auto& c : colliders) {
             live.push_back(c.Get());
             shapes.push_back(c->Shape());
+            bodies.push_back(c->AttachedRigidbody());
         }
 
-        std::vector<Contact> now;
+        now.clear();
         for (size_t i = 0; i < live.size(); ++i)
             for (size_t j = i + 1; j < live.size(); ++j)
-                if (Pairs(*live[i], *live[j]) && Physics::Overlap(shapes[i], shapes[j]))
+                if (Pairs(*live[i], bodies[i], *live[j], bodies[j]) && Physics::Overlap(shapes[i], shapes[j]))
                     now.push_back({live[i], live[j]});
 
         auto has = [](const std::vector<Contact>& list, const Contact& c) {
             return std::any_of(list.begin(), list.end(),
                                [&](const Contact& o) { return o.a == c.a && o.b == c.b; });
         };
-        auto before = std::exchange(contacts, now);
+        before.swap(contacts);
+        contacts = now;
         for (auto& c : before) {
             if (!c.a || !c.b || !c.a->IsActiveAndEnabled() || !c.b->IsActiveAndEnabled()) continue;
             if (has(now, c)) continue;
@@ -83,6 +92,7 @@ struct PhysicsWorld {
             Tell(*c.a, *c.b, true);
             if (c.a && c.b) Tell(*c.b, *c.a, true);
         }
+        before.clear();
     }
 };
 
@@ -99,20 +109,22 @@ float Reach(const WorldShape& box, Vector3 axis) {
 
 bool BoxBox(const WorldShape& a, const WorldShape& b) {
     // Separating axes: the faces of each box and the cross products of their edges.
-    std::vector<Vector3> axes;
+    std::array<Vector3, 15> axes;
+    size_t count = 0;
     for (int i = 0; i < 3; ++i) {
-        axes.push_back(a.axes[i]);
-        axes.push_back(b.axes[i]);
+        axes[count++] = a.axes[i];
+        axes[count++] = b.axes[i];
     }
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             Vector3 cross = Vector3::Cross(a.axes[i], b.axes[j]);
             // Parallel edges add nothing that the face axes have not tested.
-            if (cross.Length() > 1e-5f) axes.push_back(cross.Normalized());
+            if (cross.Length() > 1e-5f) axes[count++] = cross.Normalized();
         }
     Vector3 between = b.center - a.center;
-    for (Vector3 axis : axes)
-        if (std::abs(Vector3::Dot(between, axis)) > Reach(a, axis) + Reach(b, axis) + 1e-5f) return false;
+    for (size_t k = 0; k < count; ++k)
+        if (std::abs(Vector3::Dot(between, axes[k])) > Reach(a, axes[k]) + Reach(b, axes[k]) + 1e-5f)
+            return false;
     return true;
 }
 

@@ -16,9 +16,32 @@ std::vector<Ref<Canvas>>& Registry() {
 
 bool InsideAnotherCanvas(const Canvas& canvas) {
     for (Object* o = canvas.GetObject().Parent(); o; o = o->Parent())
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled()) return true;
+        if (o->AnyComponent<Canvas>([](const Canvas& c) { return c.IsActiveAndEnabled(); })) return true;
     return false;
+}
+// Where the nearest rectangle above `o` lies, if there is one.
+bool PlacementAbove(const Object& o, RectTransform::Placement& out) {
+    for (Object* p = o.Parent(); p; p = p->Parent())
+        if (auto* rect = p->GetComponent<RectTransform>()) {
+            out = rect->Place();
+            return true;
+        }
+    return false;
+}
+
+// One walk down a canvas's tree, placing each element from the one above it; the element that
+// comes last in the hierarchy wins. A hidden object's subtree is all hidden and is skipped.
+void FindTop(Object& o, const RectTransform::Placement* above, Vector2 point, Object*& top) {
+    if (!o.ActiveInHierarchy()) return;
+    RectTransform::Placement here;
+    if (auto* rect = o.GetComponent<RectTransform>()) {
+        here = rect->PlaceUnder(above);
+        above = &here;
+        if (rect->RectAt(here).Contains(point) &&
+            o.AnyComponent<Graphic>([](const Graphic& g) { return g.hitTest && g.IsActiveAndEnabled(); }))
+            top = &o;
+    }
+    o.ReadChildren([&](Object& child) { FindTop(child, above, point, top); });
 }
 }  // namespace
 
@@ -42,20 +65,16 @@ std::vector<Canvas*> Canvas::Enabled() {
 Object* Canvas::Raycast(Vector2 screenPoint) {
     Object* best = nullptr;
     int bestOrder = INT_MIN;
-    for (Canvas* canvas : Enabled()) {
+    // Asked every frame for every pointer: it only reads, so it walks the registry in place.
+    for (const Ref<Canvas>& ref : Registry()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
         // A canvas inside another one is walked as part of the outer one.
         if (InsideAnotherCanvas(*canvas) || canvas->sortOrder < bestOrder) continue;
         Object* top = nullptr;
-        canvas->GetObject().VisitSubtree([&](Object& o) {
-            if (!o.ActiveInHierarchy()) return;
-            auto* rect = o.GetComponent<RectTransform>();
-            if (!rect || !rect->ScreenRect().Contains(screenPoint)) return;
-            for (Graphic* g : o.GetComponents<Graphic>())
-                if (g->hitTest && g->IsActiveAndEnabled()) {
-                    top = &o;
-                    return;
-                }
-        });
+        RectTransform::Placement above;
+        bool placed = PlacementAbove(canvas->GetObject(), above);
+        FindTop(canvas->GetObject(), placed ? &above : nullptr, screenPoint, top);
         if (top) {
             best = top;
             bestOrder = canvas->sortOrder;

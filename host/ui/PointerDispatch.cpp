@@ -55,7 +55,16 @@ bool InChain(const std::vector<Ref<Object>>& chain, const Object* o) {
     return std::any_of(chain.begin(), chain.end(), [o](const Ref<Object>& r) { return r.Get() == o; });
 }
 
+// Whether `hovered` is still exactly `hit` and its parents, as when a pointer rests.
+bool SameChain(const std::vector<Ref<Object>>& hovered, Object* hit) {
+    size_t i = 0;
+    for (Object* o = hit; o; o = o->Parent(), ++i)
+        if (i == hovered.size() || hovered[i].Get() != o) return false;
+    return i == hovered.size();
+}
+
 void UpdateHover(int id, PointerState& p, Object* hit, Vector2 delta) {
+    if (SameChain(p.hovered, hit)) return;  // nothing enters or leaves
     std::vector<Ref<Object>> chain = ChainOf(hit);
     std::vector<Ref<Object>> old = std::exchange(p.hovered, chain);
     PointerEvent e = EventOf(id, p, delta);
@@ -148,8 +157,9 @@ void Handle(int id, Vector2 position, bool down, bool up, bool canceled, bool li
 }  // namespace
 
 void PointerDispatch::Process() {
-    std::vector<Touch> touches = Input::Touches();
-    for (const Touch& t : touches) {
+    // Read in place, by index: the frame's touches change only when the input is reset.
+    for (size_t i = 0; i < Input::Touches().size(); ++i) {
+        const Touch t = Input::Touches()[i];
         bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         Handle(t.fingerId, t.position, t.phase == TouchPhase::Began, ended, t.phase == TouchPhase::Canceled,
                ended);

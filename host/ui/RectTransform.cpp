@@ -10,19 +10,27 @@ RectTransform* RectTransform::ParentRect() const {
     return nullptr;
 }
 
-Vector2 RectTransform::ScreenScale() const {
+RectTransform::Placement RectTransform::PlaceUnder(const Placement* above) const {
     const Vector3 own = GetObject().GetTransform().localScale;
+    Vector2 aboveScale = above ? above->scale : Vector2::One();
+    Vector2 corner =
+        above ? above->corner + Vector2::Scale(above->scale, anchoredPosition) : anchoredPosition;
+    return {corner, Vector2::Scale(aboveScale, {own.x, own.y})};
+}
+
+RectTransform::Placement RectTransform::Place() const {
     RectTransform* parent = ParentRect();
-    Vector2 above = parent ? parent->ScreenScale() : Vector2::One();
-    return Vector2::Scale(above, {own.x, own.y});
+    if (!parent) return PlaceUnder(nullptr);
+    Placement above = parent->Place();
+    return PlaceUnder(&above);
+}
+
+Vector2 RectTransform::ScreenScale() const {
+    return Place().scale;
 }
 
 Rect RectTransform::ScreenRect() const {
-    RectTransform* parent = ParentRect();
-    Vector2 origin = anchoredPosition;
-    if (parent) origin = parent->ScreenRect().Min() + Vector2::Scale(parent->ScreenScale(), anchoredPosition);
-    Vector2 size = Vector2::Scale(ScreenScale(), sizeDelta);
-    return {origin.x, origin.y, size.x, size.y};
+    return RectAt(Place());
 }
 
 HOST_COMPONENT(RectTransform);

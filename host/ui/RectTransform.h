@@ -24,6 +24,20 @@ public:
     // The nearest rectangle above this one, or nothing at the top of the interface.
     RectTransform* ParentRect() const;
 
+    // Where an element's own space lies on the screen: its lower-left corner and ScreenScale().
+    struct Placement {
+        Vector2 corner;
+        Vector2 scale;
+    };
+    Placement Place() const;
+    // The same, given the placement of the nearest rectangle above (nothing at the top), for
+    // walks down the interface that place each element once.
+    Placement PlaceUnder(const Placement* above) const;
+    Rect RectAt(const Placement& placed) const {
+        Vector2 size = Vector2::Scale(placed.scale, sizeDelta);
+        return {placed.corner.x, placed.corner.y, size.x, size.y};
+    }
+
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("anchoredPosition", &RectTransform::anchoredPosition),
                                json::Field("sizeDelta", &RectTransform::sizeDelta));

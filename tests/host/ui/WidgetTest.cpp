@@ -433,6 +433,18 @@ TEST_F(WidgetTest, RectanglesFollowTheirParentsAndTheInterfaceScale) {
     EXPECT_EQ(child->GetComponent<host::RectTransform>()->ScreenRect(), (Rect{220, 140, 60, 80}));
 }
 
+TEST_F(WidgetTest, HitsFindElementsPlacedThroughObjectsWithoutRectangles) {
+    ui.CanvasObject()->GetTransform().localScale = {2, 2, 1};
+    host::Object* panel = ui.Element("Panel", {100, 50, 300, 200});
+    host::Object* group = host->CreateObject("Group", panel);  // no rectangle of its own
+    host::Picture* deep = ui.Panel("Deep", {10, 20, 30, 40}, group);
+    const Rect placed{220, 140, 60, 80};  // from the panel's rectangle, scaled by the canvas
+    EXPECT_EQ(deep->GetObject().GetComponent<host::RectTransform>()->ScreenRect(), placed);
+    EXPECT_EQ(host::Canvas::Raycast(placed.Center()), &deep->GetObject());
+    EXPECT_EQ(host::Canvas::Raycast(placed.Max()), &deep->GetObject());
+    EXPECT_EQ(host::Canvas::Raycast({placed.x - 1, placed.y}), nullptr);
+}
+
 TEST_F(WidgetTest, DestroyedTexturesAndSpritesShowAsNone) {
     host::Texture* texture = host::Texture::Create(4, 2);
     host::Sprite* sprite = host::Sprite::Create(texture);
