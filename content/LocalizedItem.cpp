@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/EventRoute.h"
+#include "content/EventManager.h"
 #include "content/LocalizationText.h"
 #include "host/core/Host.h"
 #include "host/formats/Text.h"
@@ -27,16 +27,14 @@ void LocalizedItem::OnCreated() {
 }
 
 void LocalizedItem::OnEnabled() {
-    host::Ref<LocalizedItem> self(this);
-    EventRoute::StartListening(std::string(LocalizationText::LOCALIZE_EVENT),
-                               {this, LOCALIZE_OPERATION, [self] {
-                                    if (LocalizedItem* item = self.Get()) item->Localize();
-                                }});
+    EventManager::StartListening(LocalizationText::LOCALIZE_EVENT,
+                                 EventManager::Listener::Of(*this, &LocalizedItem::Localize));
     Localize();
 }
 
 void LocalizedItem::OnDisabled() {
-    EventRoute::StopListening(std::string(LocalizationText::LOCALIZE_EVENT), {this, LOCALIZE_OPERATION, {}});
+    EventManager::StopListening(LocalizationText::LOCALIZE_EVENT,
+                                EventManager::Listener::Of(*this, &LocalizedItem::Localize));
 }
 
 void LocalizedItem::Localize() {
