@@ -58,4 +58,8 @@ void LocalizedItem::Localize() {
     if (widget) widget->text = std::move(built);
 }
 
+void LocalizedItem::SetLanguage(const std::string& language) {
+    LocalizationText::SetLanguage(language);
+}
+
 HOST_COMPONENT(LocalizedItem);

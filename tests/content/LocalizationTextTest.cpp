@@ -190,6 +190,10 @@ TEST_F(LocalizationTextTest, PackageTableHasEveryInterfaceKeyInBothLanguages) {
         {"@YouHaveCompletedTheTourAndGotLogout", {}},
         {"@YouHaveCompletedTheGameAndGot", {}},
         {"@YouHaveCompletedTheGameAndGotLogout", {}},
+        {"@Loading", {}},
+        {"@LeaveHall", {}},
+        {"@Yes", {}},
+        {"@No", {}},
     };
     for (const std::string language : {"en", "de"}) {
         SCOPED_TRACE(language);

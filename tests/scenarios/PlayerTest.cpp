@@ -86,6 +86,27 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
     }
 }
 
+TEST(Player, AVisitSwitchesTheInterfaceToGermanAndTheNextStartKeepsIt) {
+    const std::string panel = "Systems/LevelLoader/ConfirmationPanel";
+    std::ofstream("german") << "invoke " << panel << " SetActive true\nprint interface\n"
+                            << "invoke " << panel << "/Question SetLanguage de\nprint interface\n";
+    PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "german"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        InOrder(run.output, {"Question \"Leave this hall?\"", "Label \"Yes\"", "Label \"No\"",
+                             "ran LocalizedItem.SetLanguage(\"de\") on " + panel + "/Question\n",
+                             "Question \"Diese Halle verlassen?\"", "Label \"Ja\"", "Label \"Nein\""}))
+        << run.output;
+
+    // The language is stored: the next start shows German at once; back to English for the others.
+    std::ofstream("english") << "invoke " << panel << " SetActive true\nprint interface\n"
+                             << "invoke " << panel << "/Question SetLanguage en\nprint interface\n";
+    run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "english"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"Question \"Diese Halle verlassen?\"", "Question \"Leave this hall?\""}))
+        << run.output;
+}
+
 TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
     std::ofstream("typed")
         << "lowmemory\nprint now\ninvoke Systems/LevelLoader LoadScene Track\nwait 40 frames\n";
