@@ -92,20 +92,29 @@ std::optional<Command> Parse(std::string_view line, std::string& error) {
         std::string_view amount = Word(rest), unit = Word(rest);
         command.kind = Command::Kind::Wait;
         bool good = rest.empty();
+        bool bounded = true;
         if (unit == "frames" || unit == "frame") {
             good = good && Number(amount, command.frames) && command.frames >= 0;
+            bounded = command.frames <= MAX_WAIT_FRAMES;
         } else if (unit == "seconds" || unit == "second") {
             good = good && Number(amount, command.seconds) && std::isfinite(command.seconds) &&
                    command.seconds >= 0;
+            bounded = command.seconds <= MAX_WAIT_SECONDS;
         } else {
             good = false;
         }
-        if (!good) error = "wait takes a count of frames or seconds: wait 30 frames, wait 1.5 seconds";
+        if (!good) {
+            error = "wait takes a count of frames or seconds: wait 30 frames, wait 1.5 seconds";
+        } else if (!bounded) {
+            error = "wait takes at most " + std::to_string(MAX_WAIT_FRAMES) + " frames or " +
+                    std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds";
+        }
     } else if (verb == "invoke") {
         command.kind = Command::Kind::Invoke;
         command.path = std::string(Word(rest));
         command.operation = std::string(Word(rest));
         std::string_view argument = rest;
+        command.hasArgument = !argument.empty();
         if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
             argument = argument.substr(1, argument.size() - 2);
         command.argument = std::string(argument);
@@ -140,8 +149,9 @@ bool Runner::Run(const Command& command) {
         case Command::Kind::Wait: {
             long long startFrame = host.FrameCount();
             if (command.seconds > 0) {
-                double until = host.TimeSinceStart() + command.seconds;
-                while (host.TimeSinceStart() < until) stepFrame();
+                // Unscaled, so a paused world (time scale 0) cannot hold the visit for ever.
+                double until = host.UnscaledTimeSinceStart() + command.seconds;
+                while (host.UnscaledTimeSinceStart() < until) stepFrame();
             } else {
                 for (int i = 0; i < command.frames; ++i) stepFrame();
             }
@@ -201,22 +211,22 @@ bool Runner::Invoke(const Command& command) {
         auto [target, op] = targets[i];
         host::Argument argument;
         std::string shown;
-        bool good = true;
+        // An operation that takes an argument is never called with a made-up one.
+        bool good = (op->kind == host::ArgumentKind::None) != command.hasArgument;
         switch (op->kind) {
             case host::ArgumentKind::None:
-                good = command.argument.empty();
                 break;
             case host::ArgumentKind::Bool:
-                good = command.argument == "true" || command.argument == "false";
+                good = good && (command.argument == "true" || command.argument == "false");
                 argument = command.argument == "true";
                 shown = command.argument;
                 break;
             case host::ArgumentKind::Int:
-                good = ReadNumber(command.argument, 0, argument);
+                good = good && ReadNumber(command.argument, 0, argument);
                 shown = command.argument;
                 break;
             case host::ArgumentKind::Float:
-                good = ReadNumber(command.argument, 0.0f, argument);
+                good = good && ReadNumber(command.argument, 0.0f, argument);
                 shown = command.argument;
                 break;
             case host::ArgumentKind::Text:
@@ -225,7 +235,7 @@ bool Runner::Invoke(const Command& command) {
                 break;
             case host::ArgumentKind::Object: {
                 host::Object* given = FindPath(host, command.argument);
-                good = given != nullptr;
+                good = good && given != nullptr;
                 argument = host::Ref<host::Object>(given);
                 shown = command.argument;
                 break;

@@ -290,9 +290,14 @@ int main(int argc, char** argv) {
         }
         return result;
     }
-    if (options.interactive) {
+    // At a terminal, the plain run takes commands too: a silent screen tells a newcomer nothing.
+    const bool typed = isatty(STDIN_FILENO);
+    if (options.interactive || typed) {
         // The world stands still while the prompt waits.
-        const bool typed = isatty(STDIN_FILENO);
+        if (typed)
+            std::printf(
+                "reading visit commands from standard input (wait, invoke, lowmemory, print, quit); "
+                "Ctrl-D ends\n");
         for (;;) {
             std::printf("museum> ");
             std::fflush(stdout);
@@ -309,8 +314,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
         return result;
     }
-    // Nothing to play: the app runs on until its input ends (Ctrl-D) or it is interrupted.
-    if (isatty(STDIN_FILENO)) std::printf("waiting in %s; Ctrl-D ends\n", shownScene.c_str());
+    // Nothing to play and no one typing: the app runs on until its input ends or it is interrupted.
     std::fflush(stdout);
     for (;;) {
         stepFrame();

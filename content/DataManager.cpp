@@ -1,5 +1,8 @@
 #include "content/DataManager.h"
 
+#include <exception>
+#include <string>
+
 #include "content/Constants.h"
 #include "content/FileDataLoader.h"
 #include "content/WebDataLoader.h"
@@ -64,10 +67,18 @@ host::Task DataManager::StartupTask() {
     }
 
     host::log::Info("Data loading started..");
-    // Made before it is awaited: g++ 12 mishandles temporaries inside a co_await expression.
-    host::Task load =
-        dataLoader->LoadAllData(MakeLoadOptions(), [this](float progress) { LoadProgress(progress); });
-    co_await load;
+    // A load that ends by an exception (out of memory while reading) still ends the start-up with
+    // what was read, so the visitor is never left at the loading panel.
+    try {
+        // Made before it is awaited: g++ 12 mishandles temporaries inside a co_await expression.
+        host::Task load =
+            dataLoader->LoadAllData(MakeLoadOptions(), [this](float progress) { LoadProgress(progress); });
+        co_await load;
+    } catch (const std::exception& e) {
+        host::log::Error(std::string("Data loading ended by an exception: ") + e.what());
+    } catch (...) {
+        host::log::Error("Data loading ended by an exception");
+    }
 
     loadFinished = true;
     host::log::Info("Data loading finished");

@@ -1,6 +1,5 @@
 #include "content/EventManager.h"
 
-#include "content/EventRoute.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "host/scene/ComponentRegistry.h"
@@ -35,29 +34,7 @@ EventManager* Existing() {
     return EventManager::eventManager.Get();
 }
 
-// A route listener as a hub listener of the same identity; a target that is gone is not called.
-EventManager::Listener FromRoute(const EventRoute::Listener& listener) {
-    return EventManager::Listener(listener.identity, listener.operation,
-                                  [target = listener.target, call = listener.call] {
-                                      if (target && call) call();
-                                  });
-}
-
 }  // namespace
-
-void EventManager::OnCreated() {
-    EventRoute::Connect({
-        .startListening =
-            [](const std::string& eventName, const EventRoute::Listener& listener) {
-                StartListening(eventName, FromRoute(listener));
-            },
-        .stopListening =
-            [](const std::string& eventName, const EventRoute::Listener& listener) {
-                StopListening(eventName, FromRoute(listener));
-            },
-        .triggerEvent = [](const std::string& eventName) { TriggerEvent(eventName); },
-    });
-}
 
 EventManager* EventManager::instance() {
     if (EventManager* hub = eventManager.Get()) return hub;

@@ -110,8 +110,6 @@ public:
     static constexpr std::string_view NO_HUB_MESSAGE = "The scene needs one active EventManager";
 
     void Init();
-    // Takes over localisation's named events (content/EventRoute.h).
-    void OnCreated() override;
 
     static void StartListening(std::string_view eventName, Listener listener);
     static void StartListening(std::string_view eventName, BoolListener listener);

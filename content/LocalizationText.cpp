@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "content/EventRoute.h"
+#include "content/EventManager.h"
 #include "host/assets/Resources.h"
 #include "host/core/Log.h"
 #include "host/formats/Xml.h"
@@ -123,7 +123,7 @@ void LocalizationText::SetLanguage(const std::string& language) {
         choice = LanguageExist(first) ? first : std::string(DEFAULT_LANG);
     }
     Language(choice);
-    EventRoute::TriggerEvent(std::string(LOCALIZE_EVENT));
+    EventManager::TriggerEvent(LOCALIZE_EVENT);
 }
 
 void LocalizationText::ResetClassState() {

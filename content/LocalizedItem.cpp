@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/EventRoute.h"
+#include "content/EventManager.h"
 #include "content/LocalizationText.h"
 #include "host/core/Host.h"
 #include "host/formats/Text.h"
@@ -27,16 +27,14 @@ void LocalizedItem::OnCreated() {
 }
 
 void LocalizedItem::OnEnabled() {
-    host::Ref<LocalizedItem> self(this);
-    EventRoute::StartListening(std::string(LocalizationText::LOCALIZE_EVENT),
-                               {this, LOCALIZE_OPERATION, [self] {
-                                    if (LocalizedItem* item = self.Get()) item->Localize();
-                                }});
+    EventManager::StartListening(LocalizationText::LOCALIZE_EVENT,
+                                 EventManager::Listener::Of(*this, &LocalizedItem::Localize));
     Localize();
 }
 
 void LocalizedItem::OnDisabled() {
-    EventRoute::StopListening(std::string(LocalizationText::LOCALIZE_EVENT), {this, LOCALIZE_OPERATION, {}});
+    EventManager::StopListening(LocalizationText::LOCALIZE_EVENT,
+                                EventManager::Listener::Of(*this, &LocalizedItem::Localize));
 }
 
 void LocalizedItem::Localize() {
@@ -58,6 +56,10 @@ void LocalizedItem::Localize() {
     if (lowercase) built = host::text::ToLower(built, language);
     if (addVersion) built += "\n" + host::Host::Current().Settings().appVersion + "\n";
     if (widget) widget->text = std::move(built);
+}
+
+void LocalizedItem::SetLanguage(const std::string& language) {
+    LocalizationText::SetLanguage(language);
 }
 
 HOST_COMPONENT(LocalizedItem);

@@ -31,6 +31,8 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void Localize();
+    // For a language control bound in the scene: LocalizationText::SetLanguage.
+    void SetLanguage(const std::string& language);
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -40,6 +42,7 @@ public:
                                Field("addVersion", &LocalizedItem::addVersion));
     }
     static constexpr auto Operations() {
-        return std::make_tuple(host::Operation(LOCALIZE_OPERATION, &LocalizedItem::Localize));
+        return std::make_tuple(host::Operation(LOCALIZE_OPERATION, &LocalizedItem::Localize),
+                               host::Operation("SetLanguage", &LocalizedItem::SetLanguage));
     }
 };

@@ -8,7 +8,8 @@ void ObjectPooler::OnCreated() {
 }
 
 void ObjectPooler::OnBeforeFirstFrame() {
-    size_t presets = pooledObjects.size();
+    // Templates asked for before now were appended after the scene's presets and get no copies.
+    size_t presets = pooledObjects.size() - requestedTemplates;
     for (size_t i = 0; i < presets; ++i) {
         auto& copies = CopiesOf(i);
         host::Object* original = pooledObjects[i].Get();
@@ -39,6 +40,7 @@ host::Object* ObjectPooler::GetPooledObject(host::Object* requestedObject) {
         return AddCopy(*requestedObject, copies);
     }
     pooledObjects.push_back(requestedObject);
+    ++requestedTemplates;
     requestedObject->SetActive(false);
     return AddCopy(*requestedObject, CopiesOf(pooledObjects.size() - 1));
 }

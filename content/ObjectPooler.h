@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    // Templates appended by requests rather than listed by the scene.
+    size_t requestedTemplates = 0;
     // Copy list i, made when a request comes before the presets were.
     std::vector<host::Ref<host::Object>>& CopiesOf(size_t index);
     // A new copy appended to `copies`, or nothing with the error logged.

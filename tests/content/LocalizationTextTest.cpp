@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/EventRoute.h"
+#include "content/EventManager.h"
 #include "content/LocalizationText.h"
 #include "host/platform/Preferences.h"
 #include "tests/support/HostFixture.h"
@@ -26,12 +26,13 @@ class LocalizationTextTest : public testsupport::HostTest {
 protected:
     LocalizationTextTest() {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
-        EventRoute::StartListening("Localize", {probe, "Count", [this] { ++localizeEvents; }});
+        EventManager::ResetClassState();
+        host->CreateObject("Hub")->AddComponent<EventManager>();
+        EventManager::StartListening("Localize", {probe, "Count", [this] { ++localizeEvents; }});
     }
     ~LocalizationTextTest() override {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
+        EventManager::ResetClassState();
     }
 
     std::filesystem::path PreferencesFile() const { return settingsDir / "preferences.json"; }
@@ -189,6 +190,10 @@ TEST_F(LocalizationTextTest, PackageTableHasEveryInterfaceKeyInBothLanguages) {
         {"@YouHaveCompletedTheTourAndGotLogout", {}},
         {"@YouHaveCompletedTheGameAndGot", {}},
         {"@YouHaveCompletedTheGameAndGotLogout", {}},
+        {"@Loading", {}},
+        {"@LeaveHall", {}},
+        {"@Yes", {}},
+        {"@No", {}},
     };
     for (const std::string language : {"en", "de"}) {
         SCOPED_TRACE(language);

@@ -2,10 +2,11 @@
 // (LocalizedItem).
 #include <gtest/gtest.h>
 
-#include "content/EventRoute.h"
+#include "content/EventManager.h"
 #include "content/LocalizationText.h"
 #include "content/LocalizeItem.h"
 #include "content/LocalizedItem.h"
+#include "host/platform/Preferences.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -24,12 +25,13 @@ class LocalizedItemTest : public testsupport::HostTest {
 protected:
     LocalizedItemTest() {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
+        EventManager::ResetClassState();
+        host->CreateObject("Hub")->AddComponent<EventManager>();
         WritePackageFile("LocalizationText.xml", TABLE);
     }
     ~LocalizedItemTest() override {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
+        EventManager::ResetClassState();
     }
 
     // A text widget as the scene sets it, with a LocalizedItem of that recipe.
@@ -138,6 +140,50 @@ TEST_F(LocalizedItemTest, KeyWidgetHiddenBeforeItsFrameKeepsTheKey) {
     object->SetActive(true);
     StepFrames(3);
     EXPECT_EQ(text->text, "@B");
+}
+
+// Without a hub, "Localize" has nowhere to go and says so, whether or not a hub was there before.
+class LocalizeWithoutAHubTest : public testsupport::HostTest {
+protected:
+    LocalizeWithoutAHubTest() {
+        LocalizationText::ResetClassState();
+        EventManager::ResetClassState();
+        WritePackageFile("LocalizationText.xml", TABLE);
+    }
+    ~LocalizeWithoutAHubTest() override {
+        LocalizationText::ResetClassState();
+        EventManager::ResetClassState();
+    }
+};
+
+TEST_F(LocalizeWithoutAHubTest, TheErrorLineAndNothingElseWhateverCameBefore) {
+    const std::vector<std::string> noHub = {"error: " + std::string(EventManager::NO_HUB_MESSAGE)};
+    for (bool hubBefore : {false, true}) {
+        SCOPED_TRACE(hubBefore ? "a hub came and went" : "never a hub");
+        host::Preferences::SetString("LANGUAGE", "en");
+        LocalizationText::ResetClassState();
+        if (hubBefore) {
+            host::Object* hub = host->CreateObject("Hub");
+            hub->AddComponent<EventManager>();
+            EventManager::TriggerEvent(LocalizationText::LOCALIZE_EVENT);
+            host::Destroy(hub);
+            StepFrames(1);
+        }
+        log->Clear();
+        host::Object* object = host->CreateObject("Label", nullptr, false);
+        auto* widget = object->AddComponent<host::TextWidget>();
+        object->AddComponent<LocalizedItem>()->localizationContent = "@A";
+        object->SetActive(true);
+        EXPECT_EQ(widget->text, "Alpha");
+        EXPECT_EQ(log->Lines(), noHub) << "listening";
+
+        log->Clear();
+        LocalizationText::SetLanguage("de");
+        EXPECT_EQ(log->Lines(), noHub) << "raising";
+        EXPECT_EQ(widget->text, "Alpha") << "nobody heard it";
+        host::Destroy(object);
+        StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,19 @@ TEST_F(ObjectPoolerTest, PresetsAreCopiedHiddenBeforeTheFirstFrame) {
     EXPECT_TRUE(pool->IsAlive());
 }
 
+TEST_F(ObjectPoolerTest, ATemplateAskedForBeforeTheFirstFrameIsNoPreset) {
+    auto* row = Template("Row");
+    auto* asked = Template("Asked");
+    auto* pool = MakePool({row}, 3);
+    host::Object* early = pool->GetPooledObject(asked);
+    ASSERT_NE(early, nullptr);
+    host->Step(1.0f / 60);
+    ASSERT_EQ(pool->pooledObjects.size(), 2u);
+    EXPECT_EQ(pool->pooledObjectsList.at(0).size(), 3u);
+    ASSERT_EQ(pool->pooledObjectsList.at(1).size(), 1u) << "only the scene's presets get copies made";
+    EXPECT_EQ(pool->pooledObjectsList[1][0].Get(), early);
+}
+
 TEST_F(ObjectPoolerTest, FreeCopiesAreHandedOutAndShownOnesGrowTheList) {
     auto* pool = MakePool();
     host->Step(1.0f / 60);

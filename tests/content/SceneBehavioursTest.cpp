@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/EventManager.h"
-#include "content/EventRoute.h"
 #include "content/GetImage.h"
 #include "content/LocalizationText.h"
 #include "content/LocalizeItem.h"
@@ -48,7 +47,6 @@ class SceneBehavioursTest : public testsupport::HostTest {
 protected:
     SceneBehavioursTest() {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
         EventManager::ResetClassState();
         UISpriteDownload::ResetClassState();
         WritePackageFile("LocalizationText.xml", TABLE);
@@ -57,7 +55,6 @@ protected:
     }
     ~SceneBehavioursTest() override {
         LocalizationText::ResetClassState();
-        EventRoute::ResetClassState();
         EventManager::ResetClassState();
     }
 
@@ -73,22 +70,22 @@ protected:
     static const std::string& TextOf(host::Object* o) { return o->GetComponent<host::TextWidget>()->text; }
 };
 
-// The label comes before the hub, so it listens before there is a hub to listen at.
+// The hub comes first, so the label finds it as it comes to life.
 const char* const LOCALISED = R"({"objects": [
+  {"name": "Hub", "components": [{"type": "EventManager"}]},
   {"name": "Label", "components": [{"type": "TextWidget", "fields": {"text": "as set"}},
      {"type": "LocalizedItem", "fields": {"localizationContent": "@A @B", "uppercase": true}}]},
-  {"name": "Hub", "components": [{"type": "EventManager"}]},
   {"name": "Title", "components": [{"type": "TextWidget", "fields": {"text": "@A"}}, {"type": "LocalizeItem"}]}]})";
 
 TEST_F(SceneBehavioursTest, TheLocalizeEventGoesThroughTheHubToTheLocalisedTexts) {
     auto roots = Read(LOCALISED);
-    host::Object* label = roots[0];
-    auto* hub = roots[1]->GetComponent<EventManager>();
+    auto* hub = roots[0]->GetComponent<EventManager>();
+    host::Object* label = roots[1];
     host::Object* title = roots[2];
     EXPECT_EQ(TextOf(label), "ALPHABETA");
     auto localize = [&] { return hub->eventDictionary->at("Localize").ListenerCount(); };
     ASSERT_TRUE(hub->eventDictionary);
-    EXPECT_EQ(localize(), 1u) << "moved over to the hub";
+    EXPECT_EQ(localize(), 1u);
 
     host::Object* copy = host::Instantiate(*label);
     EXPECT_EQ(localize(), 2u);
@@ -120,7 +117,7 @@ TEST_F(SceneBehavioursTest, TheLocalizeEventGoesThroughTheHubToTheLocalisedTexts
     EXPECT_EQ(TextOf(title), "Alpha[de] No Text defined");
 
     // Without the hub the event has nowhere to go, and says so.
-    host::Destroy(roots[1]);
+    host::Destroy(roots[0]);
     host->Step(1.0f / 60);
     EXPECT_TRUE(log->Lines().empty());
     LocalizationText::SetLanguage("en");

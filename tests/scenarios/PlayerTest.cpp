@@ -12,8 +12,9 @@ namespace {
 
 using scenarios::PlayerRun;
 
-PlayerRun Player(const std::vector<std::string>& arguments, const std::string& input = "/dev/null") {
-    return scenarios::RunPlayer(arguments, {}, input);
+PlayerRun Player(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
+                 unsigned limitSeconds = 60) {
+    return scenarios::RunPlayer(arguments, {}, input, limitSeconds);
 }
 
 TEST(Player, LoadsThePackagedCatalogueAndPrintsTheCounts) {
@@ -72,18 +73,45 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
          "visit:4: unknown command walk (wait, invoke, lowmemory, print, quit)"},
         {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
         {"wait inf seconds\n", 2, "visit:1: wait takes a count of frames or seconds"},
+        {"wait 2 frames\nwait 100001 frames\n", 2,
+         "visit:2: wait takes at most 100000 frames or 3600 seconds"},
+        {"wait 3600.5 seconds\n", 2, "visit:1: wait takes at most 100000 frames or 3600 seconds"},
         {"invoke Systems/LevelLoader\n", 2, "visit:1: invoke takes a path, an operation"},
         {"invoke Systems/Nowhere LoadMenu\nquit\n", 1, "  failed: no object at Systems/Nowhere\n"},
         {"invoke Systems/LevelLoader LoadMenu now\n", 1, "  failed: LoadMenu takes nothing, not \"now\"\n"},
+        {"invoke Systems/LevelLoader LoadScene\n", 1, "  failed: LoadScene takes a text\n"},
         {"invoke Systems/LevelLoader/LoadingPanel/LoadingBar SetValue 0.25\nprint interface\n", 0,
          "  ran Slider.SetValue(0.25) on Systems/LevelLoader/LoadingPanel/LoadingBar\n"},
     };
     for (const Case& c : cases) {
         std::ofstream("visit") << c.script;
-        PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "visit"});
+        // Each case takes a second at most; one that runs on is ended and fails here.
+        PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "visit"}, "/dev/null", 20);
+        EXPECT_NE(run.exitCode, -1) << c.script << "the player ran on and was ended\n" << run.output;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
         EXPECT_NE(run.output.find(c.told), std::string::npos) << c.script << run.output;
     }
+}
+
+TEST(Player, AVisitSwitchesTheInterfaceToGermanAndTheNextStartKeepsIt) {
+    const std::string panel = "Systems/LevelLoader/ConfirmationPanel";
+    std::ofstream("german") << "invoke " << panel << " SetActive true\nprint interface\n"
+                            << "invoke " << panel << "/Question SetLanguage de\nprint interface\n";
+    PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "german"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        InOrder(run.output, {"Question \"Leave this hall?\"", "Label \"Yes\"", "Label \"No\"",
+                             "ran LocalizedItem.SetLanguage(\"de\") on " + panel + "/Question\n",
+                             "Question \"Diese Halle verlassen?\"", "Label \"Ja\"", "Label \"Nein\""}))
+        << run.output;
+
+    // The language is stored: the next start shows German at once; back to English for the others.
+    std::ofstream("english") << "invoke " << panel << " SetActive true\nprint interface\n"
+                             << "invoke " << panel << "/Question SetLanguage en\nprint interface\n";
+    run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "english"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"Question \"Diese Halle verlassen?\"", "Question \"Leave this hall?\""}))
+        << run.output;
 }
 
 TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
@@ -95,6 +123,18 @@ TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
                                      "museum> print now\n  print takes tree or interface\n",
                                      "ran LevelLoader.LoadScene(\"Track\")", "scene Track\n",
                                      "  waited 40 frames; scene Track\n"}))
+        << run.output;
+}
+
+TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
+    PlayerRun run =
+        scenarios::RunPlayerAtTerminal({"--package", MUSEUM_PACKAGE_DIR}, "print interface\nquit\n", 20);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        InOrder(run.output, {"scene MinimapScene\n",
+                             "reading visit commands from standard input (wait, invoke, lowmemory, "
+                             "print, quit); Ctrl-D ends\n",
+                             "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
         << run.output;
 }
 
