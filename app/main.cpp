@@ -23,6 +23,7 @@
 #include "content/ProfileController.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/net/HttpClient.h"
 #include "host/platform/ShareSheet.h"
 #include "host/platform/SocialLogin.h"
 #include "host/scene/SceneManager.h"
@@ -123,8 +124,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.server.empty() && !Constants::ConfigureAppUrl(options.server)) {
-        std::cerr << "museum: --server needs an absolute http or https address, got: " << options.server
-                  << "\n\n"
+        std::cerr << "museum: --server needs an absolute http or https address, got: "
+                  << host::WithoutUserInfo(options.server) << "\n\n"
                   << app.help();
         return 2;
     }

@@ -112,7 +112,9 @@ host::Task AssetBundleLoader::LoadManifest(std::string path, BundleCallback call
         co_await host::NextFrame();
         co_return;
     }
-    co_await AwaitLoad(Join(path, std::nullopt), std::move(callback), nullptr);
+    // Made before it is awaited: g++ 12 mishandles temporaries inside a co_await expression.
+    host::Task load = AwaitLoad(Join(path, std::nullopt), std::move(callback), nullptr);
+    co_await load;
 }
 
 host::Task AssetBundleLoader::LoadAssetBundleCoroutine(std::string path, BundleCallback callback,
@@ -146,7 +148,8 @@ host::Task AssetBundleLoader::LoadAssetBundleCoroutine(std::string path, BundleC
         host::log::Info("Bundle " + name + " is not in the bundle manifest");
         co_return;
     }
-    co_await AwaitLoad(Join(path, hash), std::move(callback), std::move(progress));
+    host::Task load = AwaitLoad(Join(path, hash), std::move(callback), std::move(progress));
+    co_await load;
 }
 
 host::Task AssetBundleLoader::AwaitLoad(std::shared_ptr<SharedLoad> load, BundleCallback callback,

@@ -68,50 +68,50 @@ host::Task FileDataLoader::NotOnline() {
 }
 
 host::Task FileDataLoader::DownloadArticle(LoadOptions, int, ArticleCallback, FailureCallback) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::DownloadComments(LoadOptions, int, CommentsCallback, FailureCallback) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::DownloadCoordinates(LoadOptions, PositionsCallback, FailureCallback) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::IncreaseHitCount(LoadOptions, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::AddComment(LoadOptions, std::string, std::string, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::CompleteAchievement(LoadOptions, std::string, Achievement) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::SaveExhibit(LoadOptions, std::string, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::ShareMedia(LoadOptions, std::string, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::RateTour(LoadOptions, std::string, int, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::RateQuiz(LoadOptions, std::string, int, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::RateSearch(LoadOptions, std::string, int, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::CompleteQuiz(LoadOptions, std::string, int, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::CompleteSearch(LoadOptions, std::string, int, int) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::SendCoordinates(LoadOptions, std::string, DBUserPosition) {
-    co_await NotOnline();
+    return NotOnline();
 }
 host::Task FileDataLoader::DownloadUserProfile(LoadOptions, std::string,
                                                std::function<void(const DBUserProfile&)>, FailureCallback) {
-    co_await NotOnline();
+    return NotOnline();
 }
 
 // The authoring operations edit copies of the lists and store them back, so the store, which

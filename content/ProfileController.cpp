@@ -1,5 +1,7 @@
 #include "content/ProfileController.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <utility>
@@ -178,6 +180,11 @@ host::Task ProfileController::AccountRequest(AccountCall call, SuccessCallback s
             Fail(failureCallback, status, PARSE_ERROR_MESSAGE);
             co_return;
         }
+        // It goes out as a header: one that could write further headers is never kept.
+        if (!host::HttpRequest::IsHeaderSafe(*answered)) {
+            Fail(failureCallback, status, UNUSABLE_TOKEN_MESSAGE);
+            co_return;
+        }
         token = std::move(*answered);
     }
     request.reset();
@@ -289,9 +296,12 @@ std::string ProfileController::GetPicUrl() const {
 
 int ProfileController::GetAchievementPoints() const {
     if (!loggedInUser) return 0;
+    // The server's values may add up beyond an int: summed wide, then held to the field's range.
     const auto& achievements = loggedInUser->completedAchievements;
-    return std::accumulate(achievements.begin(), achievements.end(), 0,
-                           [](int sum, const Achievement& a) { return sum + a.points; });
+    int64_t sum = std::accumulate(achievements.begin(), achievements.end(), int64_t{0},
+                                  [](int64_t total, const Achievement& a) { return total + a.points; });
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<std::vector<int>> ProfileController::GetSavedExhibits() const {
@@ -352,7 +362,8 @@ void ProfileController::SaveExhibit(int exhibitId) {
 // ---- Sharing ----
 
 std::string ProfileController::LanguageLink() {
-    return Constants::APP_URL() + LocalizationText::GetLanguage();
+    // A link given to others never carries the user information of the server's address.
+    return host::WithoutUserInfo(Constants::APP_URL()) + LocalizationText::GetLanguage();
 }
 
 void ProfileController::ShareItem(std::shared_ptr<DBBaseItem> item) {

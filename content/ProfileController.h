@@ -42,6 +42,9 @@ public:
     // Seconds for the sign-in, registration, profile update and social token exchange.
     static constexpr int TIMEOUT_TIME = 10;
     static constexpr const char* PARSE_ERROR_MESSAGE = "Error parsing the message";
+    // An accepted sign-in whose token cannot go out as a header.
+    static constexpr const char* UNUSABLE_TOKEN_MESSAGE =
+        "The server sent a sign-in token that cannot be used";
 
     void OnCreated() override;
 
@@ -76,7 +79,7 @@ public:
     std::string GetProfileName() const;
     std::string GetEmail() const;
     std::string GetPicUrl() const;
-    int GetAchievementPoints() const;
+    int GetAchievementPoints() const;  // held to the range of an int, however large the points
     // None when there is no user record.
     std::optional<std::vector<int>> GetSavedExhibits() const;
     std::optional<std::vector<int>> GetSavedMaterials() const;

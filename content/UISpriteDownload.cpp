@@ -19,12 +19,13 @@ bool NamesPngOrJpeg(const std::string& url) {
     return EndsWith(lower, ".png") || EndsWith(lower, ".jpg");
 }
 
-// Picture data never reaches the log: an inline picture is named by its length only.
+// Picture data never reaches the log: an inline picture is named by its length only. Nor does
+// the user information of an address.
 std::string Loggable(const std::string& url) {
     if (url.size() >= 5 && (url[0] | 0x20) == 'd' && (url[1] | 0x20) == 'a' && (url[2] | 0x20) == 't' &&
         (url[3] | 0x20) == 'a' && url[4] == ':')
         return "(data URL of " + std::to_string(url.size()) + " characters)";
-    return url;
+    return host::WithoutUserInfo(url);
 }
 
 // Counts the takings of the download flag, so a hold never gives back a later taking.
@@ -91,11 +92,15 @@ void UISpriteDownload::LoadSprite(std::string spriteUrl) {
     host::Picture* picture = image.Get();
     if (!picture) return;
     picture->sprite = nullptr;
+    // Only the last call may show its picture, an empty address too: an earlier task still
+    // running ends here (giving the download flag back if it held it), and its progress panel
+    // with it.
+    if (RunningTaskCount() > 0) {
+        StopTask(TASK_NAME);
+        if (host::Object* panel = downloadProgressPanel.Get()) panel->SetActive(false);
+    }
     if (spriteUrl.empty()) return;
     currentSprite = spriteUrl;
-    // Only the last call may show its picture: an earlier task still running ends here (and
-    // gives the download flag back if it held it).
-    StopTask(TASK_NAME);
     StartTask(TASK_NAME, LoadSpriteCoroutine(std::move(spriteUrl)));
 }
 
@@ -135,6 +140,7 @@ host::Task UISpriteDownload::LoadSpriteCoroutine(std::string spriteUrl) {
     }
 
     auto request = host::HttpRequest::Create(host::HttpMethod::Get, spriteUrl);
+    request->SetTimeout(downloadTimeout);
     request->Send();
     while (!request->IsDone()) {
         if (host::TextWidget* text = downloadProgressText.Get())

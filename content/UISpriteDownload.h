@@ -2,8 +2,8 @@
 // Shows a picture from the web in a picture widget: from the shared cache when it is there,
 // otherwise downloaded, with a progress text. At most one picture downloader in the whole app
 // downloads at a time; the others wait their turn, checking once a frame. An address that does
-// not name a PNG or JPEG file shows the failure picture; a failed download leaves the widget
-// transparent.
+// not name a PNG or JPEG file shows the failure picture; a failed download (one that timed out
+// too) leaves the widget transparent.
 #include <optional>
 #include <string>
 #include <tuple>
@@ -31,9 +31,14 @@ public:
     static inline bool spriteDownloading = false;
 
     static constexpr const char* TASK_NAME = "LoadSpriteCoroutine";
+    // Seconds a download may take, so a silent picture server does not hold the one download turn
+    // for ever; a download that takes longer fails. Tests shorten it.
+    static constexpr double DOWNLOAD_TIMEOUT = 30;
+    static inline double downloadTimeout = DOWNLOAD_TIMEOUT;
 
     // Returns at once; the work runs in the widget's own frame task. A call made while an
-    // earlier one still runs replaces it, so the widget ends up with the picture of the last call.
+    // earlier one still runs replaces it, so the widget ends up with the picture of the last call
+    // (none for an empty address).
     void LoadSprite(std::string spriteUrl);
     void RemoveSprite();
     void ApplySprite(host::Sprite* sprite);
@@ -45,7 +50,10 @@ public:
     // Gives the download flag back when this widget holds it.
     void ReleaseDownloadFlag();
 
-    static void ResetClassState() { spriteDownloading = false; }
+    static void ResetClassState() {
+        spriteDownloading = false;
+        downloadTimeout = DOWNLOAD_TIMEOUT;
+    }
 
     static constexpr auto Fields() {
         using host::json::Field;

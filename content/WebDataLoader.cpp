@@ -8,6 +8,9 @@
 #include "host/core/Log.h"
 #include "host/formats/Json.h"
 
+// Every awaited task here is made before its co_await: g++ 12 mishandles temporaries inside a
+// co_await expression.
+
 namespace {
 
 const std::string& BaseUrl(const LoadOptions& loadOptions) {
@@ -24,17 +27,36 @@ bool Succeeded(const WebDataLoader::ReceivedAnswer& answer) {
     return answer.recievedCode == WebHelper::SUCCESS_CODE;
 }
 
+bool IsRedirect(int64_t code) {
+    return code >= 300 && code < 400;
+}
+
+// Names the list by its request path without the query.
+void WarnNotLoaded(std::string_view path, const std::string& why) {
+    host::log::Warning("List " + std::string(path.substr(0, path.find('?'))) + " not loaded: " + why);
+}
+
 template <class T>
 host::Task LoadList(LoadOptions loadOptions, std::string path, SharedList<T> RAWDBDataContainer::*list,
                     WebDataLoader::LoadedItems<T> loadedItems) {
     WebDataLoader::ReceivedAnswer answer;
-    co_await WebHelper::DownloadData(
+    host::Task request = WebHelper::DownloadData(
         BaseUrl(loadOptions) + path + Language(loadOptions) + std::string(WebDataLoader::LIMIT),
         answer.Receiver());
+    co_await request;
+    // The list stays as it was and the load-all goes on. The helper has logged errors of 400 and
+    // above; the answers it finds no fault with are told here, since the list they leave empty
+    // would otherwise be empty without a word.
+    if (IsRedirect(answer.recievedCode)) {
+        WarnNotLoaded(path, "the server redirected it (" + std::to_string(answer.recievedCode) + ")");
+        co_return;
+    }
     if (!Succeeded(answer)) co_return;
-    // An unreadable body leaves the list as it was, without a word: the load-all must go on.
     RAWDBDataContainer envelope;
-    if (!host::json::Read(answer.recievedData, envelope)) co_return;
+    if (!host::json::Read(answer.recievedData, envelope)) {
+        WarnNotLoaded(path, "the answer is no JSON object");
+        co_return;
+    }
     SharedList<T> items = envelope.*list;
     if constexpr (std::is_same_v<T, DBBaseItem>) {
         for (auto& item : *items)
@@ -243,34 +265,27 @@ host::Task WebDataLoader::LoadAllData(LoadOptions loadOptions, ProgressCallback 
     };
     using C = RAWDBDataContainer;
     // Strictly one after another; the progress goes on whether or not a list arrived.
-    co_await LoadElements(loadOptions, StoreInto(&C::elements));
-    progress(8);
-    co_await LoadExhibits(loadOptions, StoreInto(&C::artifacts));
-    progress(16);
-    co_await LoadTours(loadOptions, StoreInto(&C::tours));
-    progress(24);
-    co_await LoadTags(loadOptions, StoreInto(&C::tags));
-    progress(32);
-    co_await LoadThemes(loadOptions, StoreInto(&C::themes));
-    progress(40);
-    co_await LoadPhotos(loadOptions, StoreInto(&C::photos));
-    progress(48);
-    co_await LoadVideos(loadOptions, StoreInto(&C::videos));
-    progress(56);
-    co_await LoadAlbums(loadOptions, StoreInto(&C::albums));
-    progress(64);
-    co_await LoadAudio(loadOptions, StoreInto(&C::audio));
-    progress(72);
-    co_await LoadBooks(loadOptions, StoreInto(&C::books));
-    progress(80);
-    co_await LoadFiles(loadOptions, StoreInto(&C::files));
-    progress(88);
-    co_await LoadProfiles(loadOptions, StoreInto(&C::profiles));
-    progress(95);
-    co_await LoadQuizzes(loadOptions, StoreInto(&C::quizzes));
-    progress(100);
-    co_await LoadItemSearches(loadOptions, StoreInto(&C::itemsSearch));
-    progress(100);
+    const std::pair<std::function<host::Task()>, float> lists[] = {
+        {[&] { return LoadElements(loadOptions, StoreInto(&C::elements)); }, 8},
+        {[&] { return LoadExhibits(loadOptions, StoreInto(&C::artifacts)); }, 16},
+        {[&] { return LoadTours(loadOptions, StoreInto(&C::tours)); }, 24},
+        {[&] { return LoadTags(loadOptions, StoreInto(&C::tags)); }, 32},
+        {[&] { return LoadThemes(loadOptions, StoreInto(&C::themes)); }, 40},
+        {[&] { return LoadPhotos(loadOptions, StoreInto(&C::photos)); }, 48},
+        {[&] { return LoadVideos(loadOptions, StoreInto(&C::videos)); }, 56},
+        {[&] { return LoadAlbums(loadOptions, StoreInto(&C::albums)); }, 64},
+        {[&] { return LoadAudio(loadOptions, StoreInto(&C::audio)); }, 72},
+        {[&] { return LoadBooks(loadOptions, StoreInto(&C::books)); }, 80},
+        {[&] { return LoadFiles(loadOptions, StoreInto(&C::files)); }, 88},
+        {[&] { return LoadProfiles(loadOptions, StoreInto(&C::profiles)); }, 95},
+        {[&] { return LoadQuizzes(loadOptions, StoreInto(&C::quizzes)); }, 100},
+        {[&] { return LoadItemSearches(loadOptions, StoreInto(&C::itemsSearch)); }, 100},
+    };
+    for (const auto& [load, percent] : lists) {
+        host::Task list = load();
+        co_await list;
+        progress(percent);
+    }
 }
 
 host::Task WebDataLoader::LoadElements(LoadOptions loadOptions, LoadedItems<DBBaseItem> loadedItems) {
@@ -334,9 +349,10 @@ host::Task WebDataLoader::LoadItemSearches(LoadOptions loadOptions, LoadedItems<
 host::Task WebDataLoader::DownloadArticle(LoadOptions loadOptions, int articleId, ArticleCallback success,
                                           FailureCallback failure) {
     ReceivedAnswer answer;
-    co_await WebHelper::DownloadData(
+    host::Task request = WebHelper::DownloadData(
         BaseUrl(loadOptions) + "articles/" + std::to_string(articleId) + "?lang=" + Language(loadOptions),
         answer.Receiver());
+    co_await request;
     if (!Succeeded(answer)) co_return Fail(failure, answer);
     auto tree = ParseObject(answer.recievedData);
     if (!tree) co_return FailUnreadable(failure, answer);
@@ -349,8 +365,9 @@ host::Task WebDataLoader::DownloadArticle(LoadOptions loadOptions, int articleId
 host::Task WebDataLoader::DownloadComments(LoadOptions loadOptions, int exhibitId, CommentsCallback success,
                                            FailureCallback failure) {
     ReceivedAnswer answer;
-    co_await WebHelper::DownloadData(BaseUrl(loadOptions) + "chat/" + std::to_string(exhibitId),
-                                     answer.Receiver());
+    host::Task request = WebHelper::DownloadData(BaseUrl(loadOptions) + "chat/" + std::to_string(exhibitId),
+                                                 answer.Receiver());
+    co_await request;
     if (!Succeeded(answer)) co_return Fail(failure, answer);
     CommentsContainer comments;
     if (!host::json::Read(answer.recievedData, comments)) co_return FailUnreadable(failure, answer);
@@ -360,7 +377,8 @@ host::Task WebDataLoader::DownloadComments(LoadOptions loadOptions, int exhibitI
 host::Task WebDataLoader::DownloadCoordinates(LoadOptions loadOptions, PositionsCallback success,
                                               FailureCallback failure) {
     ReceivedAnswer answer;
-    co_await WebHelper::DownloadData(BaseUrl(loadOptions) + "show/position", answer.Receiver());
+    host::Task request = WebHelper::DownloadData(BaseUrl(loadOptions) + "show/position", answer.Receiver());
+    co_await request;
     if (!Succeeded(answer)) co_return Fail(failure, answer);
     auto tree = ParseObject(answer.recievedData);
     if (!tree) co_return FailUnreadable(failure, answer);
@@ -382,8 +400,9 @@ host::Task WebDataLoader::DownloadCoordinates(LoadOptions loadOptions, Positions
 host::Task WebDataLoader::IncreaseHitCount(LoadOptions loadOptions, int elementId) {
     // The server counts the view when the GET arrives; the answer tells us nothing.
     ReceivedAnswer answer;
-    co_await WebHelper::DownloadData(BaseUrl(loadOptions) + "elements/" + std::to_string(elementId),
-                                     answer.Receiver());
+    host::Task request = WebHelper::DownloadData(
+        BaseUrl(loadOptions) + "elements/" + std::to_string(elementId), answer.Receiver());
+    co_await request;
 }
 
 // ---- Visitor posts ----
@@ -391,8 +410,9 @@ host::Task WebDataLoader::IncreaseHitCount(LoadOptions loadOptions, int elementI
 host::Task WebDataLoader::Post(LoadOptions loadOptions, std::string path, std::string body,
                                std::string token) {
     ReceivedAnswer answer;
-    co_await WebHelper::UploadData(BaseUrl(loadOptions) + path, std::move(body), answer.Receiver(),
-                                   std::move(token));
+    host::Task request = WebHelper::UploadData(BaseUrl(loadOptions) + path, std::move(body),
+                                               answer.Receiver(), std::move(token));
+    co_await request;
 }
 
 host::Task WebDataLoader::AddComment(LoadOptions loadOptions, std::string token, std::string commentText,
@@ -442,33 +462,42 @@ host::Task WebDataLoader::SendCoordinates(LoadOptions loadOptions, std::string t
 
 // ---- Authoring ----
 
+template <class T>
+host::Task WebDataLoader::ReloadAfter(host::Task write, LoadOptions loadOptions,
+                                      host::Task (WebDataLoader::*load)(LoadOptions, LoadedItems<T>),
+                                      SharedList<T> RAWDBDataContainer::*list) {
+    co_await write;  // its answer is not read: the reload shows what the server kept
+    host::Task reload = (this->*load)(std::move(loadOptions), StoreInto(list));
+    co_await reload;
+}
+
 host::Task WebDataLoader::UpdateExhibitData(LoadOptions loadOptions, List<DBExhibit> newData,
                                             std::string token) {
-    ReceivedAnswer answer;  // ignored: the reload shows what the server kept
-    co_await WebHelper::UploadData(BaseUrl(loadOptions) + "artifacts",
-                                   ExhibitUpdateBody(newData, *data.artifacts), answer.Receiver(),
-                                   std::move(token));
-    co_await LoadExhibits(loadOptions, StoreInto(&RAWDBDataContainer::artifacts));
+    host::Task write =
+        WebHelper::UploadData(BaseUrl(loadOptions) + "artifacts", ExhibitUpdateBody(newData, *data.artifacts),
+                              nullptr, std::move(token));
+    return ReloadAfter(std::move(write), std::move(loadOptions), &WebDataLoader::LoadExhibits,
+                       &RAWDBDataContainer::artifacts);
 }
 
 host::Task WebDataLoader::UpdateTourData(LoadOptions loadOptions, List<DBTour> newData, std::string token) {
-    ReceivedAnswer answer;
-    co_await WebHelper::UploadData(BaseUrl(loadOptions) + "tours", TourUpdateBody(newData, *data.tours),
-                                   answer.Receiver(), std::move(token));
-    co_await LoadTours(loadOptions, StoreInto(&RAWDBDataContainer::tours));
+    host::Task write = WebHelper::UploadData(BaseUrl(loadOptions) + "tours",
+                                             TourUpdateBody(newData, *data.tours), nullptr, std::move(token));
+    return ReloadAfter(std::move(write), std::move(loadOptions), &WebDataLoader::LoadTours,
+                       &RAWDBDataContainer::tours);
 }
 
 host::Task WebDataLoader::RemoveExhibits(LoadOptions loadOptions, std::vector<int> exhibitIds,
                                          std::string token) {
-    ReceivedAnswer answer;
-    co_await WebHelper::DeleteData(BaseUrl(loadOptions) + "artifacts/", std::move(exhibitIds),
-                                   answer.Receiver(), std::move(token));
-    co_await LoadExhibits(loadOptions, StoreInto(&RAWDBDataContainer::artifacts));
+    host::Task write = WebHelper::DeleteData(BaseUrl(loadOptions) + "artifacts/", std::move(exhibitIds),
+                                             nullptr, std::move(token));
+    return ReloadAfter(std::move(write), std::move(loadOptions), &WebDataLoader::LoadExhibits,
+                       &RAWDBDataContainer::artifacts);
 }
 
 host::Task WebDataLoader::RemoveTours(LoadOptions loadOptions, std::vector<int> tourIds, std::string token) {
-    ReceivedAnswer answer;
-    co_await WebHelper::DeleteData(BaseUrl(loadOptions) + "tours/", std::move(tourIds), answer.Receiver(),
-                                   std::move(token));
-    co_await LoadTours(loadOptions, StoreInto(&RAWDBDataContainer::tours));
+    host::Task write =
+        WebHelper::DeleteData(BaseUrl(loadOptions) + "tours/", std::move(tourIds), nullptr, std::move(token));
+    return ReloadAfter(std::move(write), std::move(loadOptions), &WebDataLoader::LoadTours,
+                       &RAWDBDataContainer::tours);
 }

@@ -121,6 +121,11 @@ private:
     host::Task Post(LoadOptions loadOptions, std::string path, std::string body, std::string token);
     template <class T>
     LoadedItems<T> StoreInto(SharedList<T> RAWDBDataContainer::*list);
+    // Awaits an authoring write, then reloads the list it changed into this loader.
+    template <class T>
+    host::Task ReloadAfter(host::Task write, LoadOptions loadOptions,
+                           host::Task (WebDataLoader::*load)(LoadOptions, LoadedItems<T>),
+                           SharedList<T> RAWDBDataContainer::*list);
 
     // Empty lists until the first load-all task.
     RAWDBDataContainer data;

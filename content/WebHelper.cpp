@@ -42,7 +42,8 @@ host::Task WebHelper::Send(host::HttpMethod method, std::string url, std::option
 
     if (recievedCallback) recievedCallback(request->Status(), request->Text());
     if (request->IsNetworkError() || request->IsHttpError()) {
-        host::log::Warning(std::to_string(request->Status()) + " " + url + " " + request->Error());
+        host::log::Warning(std::to_string(request->Status()) + " " + host::WithoutUserInfo(url) + " " +
+                           request->Error());
         host::log::Warning(GetFailureMessage(request->Text()));
     }
 }

@@ -1,10 +1,17 @@
 #pragma once
 // Frame tasks: C++20 coroutines resumed by the host's frame loop.
 //
-//   host::Task Walk() { co_await host::NextFrame(); co_await host::Seconds(2); co_await Other(); }
+//   host::Task Walk() {
+//       co_await host::NextFrame();
+//       co_await host::Seconds(2);
+//       host::Task other = Other();  // made before it is awaited, see the rules
+//       co_await other;
+//   }
 //   behaviour->StartTask(Walk());   // runs at once up to its first wait
 //
 // Rules:
+// - An awaited task is made into a variable first and then awaited: g++ 12 mishandles
+//   temporaries inside a co_await expression.
 // - A task is started on a behaviour (its owner) or awaited inside another task.
 // - Awaiting a task runs it inline; when it ends, the awaiting task goes on in the same step.
 //   A child that ends synchronously never suspends its parent, so long chains use no stack.

@@ -199,6 +199,10 @@ void HttpRequest::AddHeader(std::string name, std::string value) {
     headers.emplace_back(std::move(name), std::move(value));
 }
 
+bool HttpRequest::IsHeaderSafe(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 void HttpRequest::SetBody(std::string bytes) {
     body = std::move(bytes);
 }
@@ -231,6 +235,12 @@ void HttpRequest::Send() {
     if (!HasWebScheme(url)) {
         End(0, "Refused address: only http and https are fetched");
         return;
+    }
+    for (const auto& [name, value] : headers) {
+        if (!IsHeaderSafe(name) || !IsHeaderSafe(value)) {
+            End(0, "Refused header: a header name or value holds CR, LF or NUL");
+            return;
+        }
     }
     AttachToHost();
     auto* multi = Multi();
@@ -280,12 +290,28 @@ std::size_t HttpClient::InFlightCount() {
     return State().inFlight.size();
 }
 
+std::vector<const HttpRequest*> HttpClient::InFlightRequests() {
+    const auto& inFlight = State().inFlight;
+    return {inFlight.begin(), inFlight.end()};
+}
+
 void HttpClient::SetMaxBodyBytes(std::size_t bytes) {
     State().maxBodyBytes = bytes;
 }
 
 std::size_t HttpClient::MaxBodyBytes() {
     return State().maxBodyBytes;
+}
+
+std::string WithoutUserInfo(std::string_view url) {
+    // A "://" after the first "/", "?", "#" or "@" belongs to the path or the query, not the scheme.
+    auto schemeEnd = url.find("://");
+    bool hasScheme = schemeEnd != std::string_view::npos && schemeEnd < url.find_first_of("/?#@");
+    size_t start = hasScheme ? schemeEnd + 3 : 0;
+    size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    auto at = url.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, start)) + std::string(url.substr(start + at + 1));
 }
 
 Until WhenDone(const std::shared_ptr<HttpRequest>& request) {

@@ -11,12 +11,15 @@
 //
 // Releasing the last handle to a request in flight aborts it: it leaves the multi handle and
 // nothing of it runs again. Only http and https addresses are fetched; HTTPS checks certificates.
+// A header name or value holding CR, LF or NUL would let its text write further headers: such a
+// request is refused at Send and nothing of it goes out.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,8 @@ public:
 
     // Set before Send (later calls are ignored). Headers go out in the order they were added.
     void AddHeader(std::string name, std::string value);
+    // Whether a text may go out as a header name or value: no CR, LF or NUL.
+    static bool IsHeaderSafe(std::string_view text);
     void SetBody(std::string bytes);
     // Over the whole request, from sending to the last byte; nullopt (the default) means none.
     void SetTimeout(std::optional<double> seconds) {
@@ -104,11 +109,16 @@ public:
     static void Shutdown();
 
     static std::size_t InFlightCount();
+    // The requests in flight, in the order they were sent; valid until the next pump or release.
+    static std::vector<const HttpRequest*> InFlightRequests();
 
     // Answers larger than this fail as network errors. Tests lower it; Shutdown restores it.
     static void SetMaxBodyBytes(std::size_t bytes);
     static std::size_t MaxBodyBytes();
 };
+
+// The address without its user information ("user:password@"), for logs and output.
+std::string WithoutUserInfo(std::string_view url);
 
 // Awaits the end of a request without keeping it alive: a task stopped while it waits releases
 // its handle and so aborts the request.

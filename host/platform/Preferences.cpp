@@ -5,6 +5,7 @@
 #include "host/assets/Resources.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/formats/Json.h"
 
 namespace host {
 namespace {
@@ -26,6 +27,26 @@ std::filesystem::path PreferencesFile() {
     return Host::Current().Settings().settingsDir / "preferences.json";
 }
 
+// A file that cannot be read is moved out of the way, so it is neither read again at every start
+// nor overwritten by the next change: whoever wants to look at it still can.
+void SetAside(const std::filesystem::path& file) {
+    auto aside = file;
+    aside += ".unreadable";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        log::Warning("Stored preferences could not be read nor set aside; starting afresh");
+    } else {
+        log::Warning("Stored preferences could not be read; set aside as " + aside.filename().string() +
+                     ", starting afresh");
+    }
+}
+
+const nlohmann::json* ObjectMember(const nlohmann::json& doc, const char* key) {
+    auto found = doc.find(key);
+    return found != doc.end() && found->is_object() ? &*found : nullptr;
+}
+
 Store& Loaded() {
     Store& s = TheStore();
     auto file = PreferencesFile();
@@ -36,17 +57,18 @@ Store& Loaded() {
     if (file.empty()) return s;
     auto text = ReadFile(file);
     if (!text) return s;
-    try {
-        auto doc = nlohmann::json::parse(*text);
-        const auto strings = doc.value("strings", nlohmann::json::object());
-        const auto ints = doc.value("ints", nlohmann::json::object());
-        for (auto& [k, v] : strings.items())
-            if (v.is_string()) s.strings[k] = v.get<std::string>();
-        for (auto& [k, v] : ints.items())
-            if (v.is_number_integer()) s.ints[k] = v.get<int>();
-    } catch (const std::exception&) {
-        log::Warning("Stored preferences could not be read; starting afresh");
+    // The host's reader bounds the nesting, so no file can run the stack out.
+    auto doc = json::Parse(*text);
+    if (!doc || !doc->is_object()) {
+        SetAside(file);
+        return s;
     }
+    if (const auto* strings = ObjectMember(*doc, "strings"))
+        for (const auto& [k, v] : strings->items())
+            if (v.is_string()) s.strings[k] = v.get<std::string>();
+    if (const auto* ints = ObjectMember(*doc, "ints"))
+        for (const auto& [k, v] : ints->items())
+            if (v.is_number_integer()) s.ints[k] = v.get<int>();
     return s;
 }
 

@@ -114,9 +114,12 @@ TEST_F(DataManagerWebTest, AutoFallsBackToThePackageWhenTheProbeFails) {
         ASSERT_TRUE(PumpUntilIdle());
         host->Step(1.0f / 60);  // two frames of time: the answer decides, not a time-out
 
-        EXPECT_TRUE(DataManager::loadFinished);
-        EXPECT_NE(dynamic_cast<FileDataLoader*>(store->Loader()), nullptr);
-        EXPECT_EQ(store->GetBaseItemById(1)->name, "Packaged rifle");
+        // A wrong verdict stops the case here rather than reading a catalogue that is not there.
+        ASSERT_NE(dynamic_cast<FileDataLoader*>(store->Loader()), nullptr);
+        ASSERT_TRUE(DataManager::loadFinished);
+        auto item = store->GetBaseItemById(1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name, "Packaged rifle");
         EXPECT_EQ(api.RequestCount(), before + (c.serverUp ? 1 : 0));  // nothing after the probe
         EXPECT_EQ(log->Lines(), (std::vector<std::string>{FALLBACK, "info: Data loading started..",
                                                           "info: Data loading finished"}));

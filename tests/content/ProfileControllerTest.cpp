@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "content/ProfileController.h"
+#include "host/net/HttpClient.h"
 #include "tests/content/AccountFixture.h"
 
 namespace accounts {
@@ -320,8 +322,9 @@ TEST_F(AccountTest, StateAcrossNeverSignedInSignedInAndSignedOut) {
 }
 
 TEST_F(AccountTest, ASecondSignInAbandonsTheOneStillWaiting) {
-    // First sign-in waits for its answer.
-    api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":"tok-1"})", .hang = true});
+    // The first sign-in's answer is held back until the second one has gone through.
+    api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":"tok-1"})", .held = true});
+    api.Answer("GET", "/api/user", {.status = 200, .body = ANN_RECORD});
     Outcome first;
     controller->LogInMail("one@example.org", "pw", Success(first), Failure(first));
     ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1; }));
@@ -333,9 +336,14 @@ TEST_F(AccountTest, ASecondSignInAbandonsTheOneStillWaiting) {
     ASSERT_TRUE(Await(second));
     EXPECT_EQ(second.successes, 1);
 
+    // Released now, the first answer finds nobody waiting for it.
+    api.Answer("GET", "/api/user", {.status = 200, .body = ANN_RECORD});
+    api.ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return api.Requests().at(0).dropped || first.Calls() > 0; }));
+
     // Another sign-in while the record download of the third one is still on its way.
     api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":"tok-3"})"});
-    api.Answer("GET", "/api/user", {.status = 200, .body = ANN_RECORD, .hang = true});
+    api.Answer("GET", "/api/user", {.status = 200, .body = ANN_RECORD, .held = true});
     Outcome third;
     controller->LogInMail("three@example.org", "pw", Success(third), Failure(third));
     ASSERT_TRUE(StepUntil([&] { return RequestsTo("GET", "/api/user").size() == 2; }));
@@ -344,15 +352,105 @@ TEST_F(AccountTest, ASecondSignInAbandonsTheOneStillWaiting) {
     controller->LogInMail("four@example.org", "pw", Success(fourth), Failure(fourth));
     ASSERT_TRUE(Await(fourth));
     EXPECT_EQ(fourth.failures, 1);
+    api.ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] {
+        auto records = RequestsTo("GET", "/api/user");
+        return records.back().dropped || third.Calls() > 0;
+    }));
 
     StepFrames(5);
     EXPECT_EQ(first.Calls(), 0);
     EXPECT_EQ(third.Calls(), 0);
-    // The abandoned third sign-in never took over: Ben is still signed in with his token.
+    // The abandoned sign-ins never took over: Ben is still signed in with his token.
     EXPECT_EQ(controller->GetProfileName(), "Ben Ode");
     api.Answer("GET", "/api/user", {.status = 200, .body = BEN_RECORD});
     ASSERT_TRUE(RunToEnd(controller->ReloadProfile()));
     EXPECT_EQ(RequestsTo("GET", "/api/user").back().Header("Authorization"), "Bearer tok-2");
+}
+
+TEST_F(AccountTest, AccountRequestsWaitTenSecondsAndTheRecordDownloadFive) {
+    struct Case {
+        const char* name;
+        std::function<void(Outcome&)> call;
+        std::string method, path;
+    };
+    const std::vector<Case> cases = {
+        {"sign-in",
+         [&](Outcome& o) { controller->LogInMail("ann@example.org", "pw", Success(o), Failure(o)); }, "POST",
+         "/api/login"},
+        {"registration",
+         [&](Outcome& o) {
+             controller->Register("Ann", "Lee", "a@b.c", "pw", "pw", "", Success(o), Failure(o));
+         },
+         "POST", "/api/register"},
+        {"profile update",
+         [&](Outcome& o) {
+             controller->UpdateProfile("Ann", "Lee", "a@b.c", "old", "", "", "", Success(o), Failure(o));
+         },
+         "PUT", "/api/user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.Answer(c.method, c.path, {.hang = true});
+        Outcome outcome;
+        const size_t before = api.RequestCount();
+        c.call(outcome);
+        ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == before + 1; }));
+        auto inFlight = host::HttpClient::InFlightRequests();
+        ASSERT_EQ(inFlight.size(), 1u);
+        EXPECT_EQ(inFlight[0]->Timeout(), ProfileController::TIMEOUT_TIME);
+        EXPECT_EQ(ProfileController::TIMEOUT_TIME, 10);
+    }
+
+    api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":"tok"})"});
+    api.Answer("GET", "/api/user", {.hang = true});
+    Outcome outcome;
+    controller->LogInMail("ann@example.org", "pw", Success(outcome), Failure(outcome));
+    ASSERT_TRUE(StepUntil([&] { return !RequestsTo("GET", "/api/user").empty(); }));
+    auto inFlight = host::HttpClient::InFlightRequests();
+    ASSERT_EQ(inFlight.size(), 1u);
+    EXPECT_EQ(inFlight[0]->Url(), api.BaseUrl() + "api/user");
+    EXPECT_EQ(inFlight[0]->Timeout(), 5);
+}
+
+TEST_F(AccountTest, ATokenThatWouldWriteFurtherHeadersIsNotKept) {
+    SignIn("tok-ann", ANN_RECORD);
+    for (const std::string token :
+         {R"(tok\r\nX-Admin: 1)", R"(tok\nX-Admin: 1)", R"(tok\r)", R"(tok\u0000)"}) {
+        SCOPED_TRACE(token);
+        api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":")" + token + R"("})"});
+        api.Answer("GET", "/api/user", {.status = 200, .body = BEN_RECORD});
+        const size_t records = RequestsTo("GET", "/api/user").size();
+        Outcome outcome;
+        controller->LogInMail("ben@example.org", "pw", Success(outcome), Failure(outcome));
+        ASSERT_TRUE(Await(outcome));
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.code, 200);
+        EXPECT_EQ(outcome.message, ProfileController::UNUSABLE_TOKEN_MESSAGE);
+        EXPECT_EQ(RequestsTo("GET", "/api/user").size(), records) << "nothing sent with it";
+        EXPECT_EQ(controller->GetProfileName(), "Ann Lee");
+    }
+    api.Answer("GET", "/api/user", {.status = 200, .body = ANN_RECORD});
+    ASSERT_TRUE(RunToEnd(controller->ReloadProfile()));
+    auto last = RequestsTo("GET", "/api/user").back();
+    EXPECT_EQ(last.Header("Authorization"), "Bearer tok-ann");
+    EXPECT_FALSE(last.Header("X-Admin"));
+}
+
+TEST_F(AccountTest, AchievementPointsAreSummedWideAndHeldToTheFieldsRange) {
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    const std::vector<std::pair<std::vector<int>, int>> cases = {
+        {{max, max}, max}, {{min, min, min}, min}, {{max, 1, -1}, max}, {{max, min}, -1}, {{10, 15}, 25},
+    };
+    for (const auto& [points, sum] : cases) {
+        std::string achievements;
+        for (int p : points)
+            achievements += (achievements.empty() ? "" : ",") + std::string(R"({"name":"A","points":)") +
+                            std::to_string(p) + "}";
+        SCOPED_TRACE(achievements);
+        SignIn("tok", R"({"user":{"name":"Ann","completedAchievements":[)" + achievements + "]}}");
+        EXPECT_EQ(controller->GetAchievementPoints(), sum);
+    }
 }
 
 TEST_F(AccountTest, HidingTheControllerStopsItsRequestsWithoutCallbacks) {

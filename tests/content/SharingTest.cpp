@@ -87,5 +87,13 @@ TEST_F(SharingTest, NoCatalogueEntryIsSkippedWithAWarning) {
     EXPECT_EQ(log->Lines(), std::vector<std::string>{"warning: ShareItem: no catalogue entry to share"});
 }
 
+TEST_F(SharingTest, AShareLinkLeavesTheUserInformationOfTheServerAddressOut) {
+    Constants::ConfigureAppUrl("https://ann:s3cret@museum.example/");
+    controller->ShareItem(Item(12, ItemType::Exhibit));
+    EXPECT_EQ(LastShared(), "https://museum.example/de/library-catalog/artifacts/12");
+    controller->ShareMinigame();
+    EXPECT_EQ(LastShared(), "https://museum.example/de");
+}
+
 }  // namespace
 }  // namespace accounts

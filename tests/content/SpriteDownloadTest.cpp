@@ -305,6 +305,85 @@ TEST_F(SpriteDownloadTest, LastOfOverlappingCallsDecidesThePicture) {
     EXPECT_EQ(RequestsFor("/pics/third.png"), 0u);
 }
 
+TEST_F(SpriteDownloadTest, AnEmptyAddressEndsTheDownloadAnEarlierCallStarted) {
+    ServePicture("/pics/first.png", 2, 2, 0.2);
+    UISpriteDownload* widget = Widget("Row");
+    widget->LoadSprite(Url("/pics/first.png"));
+    ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1; }));
+    widget->LoadSprite("");
+    EXPECT_EQ(widget->RunningTaskCount(), 0u);
+    EXPECT_FALSE(UISpriteDownload::spriteDownloading);
+    EXPECT_FALSE(widget->downloadProgressPanel->ActiveSelf());
+    std::this_thread::sleep_for(250ms);  // the first answer would have come by now
+    StepFrames(5);
+    EXPECT_EQ(widget->image->ShownSprite(), nullptr);
+    EXPECT_TRUE(DownloadedSpriteCache::spriteCache.empty());
+}
+
+TEST_F(SpriteDownloadTest, ASilentPictureServerTimesOutAndHandsTheTurnOn) {
+    // The download's request carries the time-out.
+    api.Answer("GET", "/pics/silent.png", {.status = 200, .contentType = "image/png", .hang = true});
+    UISpriteDownload* silent = Widget("Silent");
+    silent->LoadSprite(Url("/pics/silent.png"));
+    ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1; }));
+    auto inFlight = host::HttpClient::InFlightRequests();
+    ASSERT_EQ(inFlight.size(), 1u);
+    EXPECT_EQ(inFlight[0]->Timeout(), 30);
+    silent->GetObject().SetActive(false);
+    silent->GetObject().SetActive(true);
+
+    // Shortened here: a timed-out download is a failed one, and the next widget gets its turn.
+    UISpriteDownload::downloadTimeout = 0.3;
+    ServePicture("/pics/next.png", 2, 2);
+    UISpriteDownload* next = Widget("Next");
+    silent->LoadSprite(Url("/pics/silent.png"));
+    next->LoadSprite(Url("/pics/next.png"));
+    ASSERT_TRUE(StepUntil([&] { return Shows(next); }));
+    EXPECT_EQ(silent->image->ShownSprite(), nullptr);
+    EXPECT_EQ(silent->image->color, TRANSPARENT);
+    EXPECT_FALSE(silent->isDownloadActive);
+    EXPECT_EQ(silent->RunningTaskCount(), 0u);
+    ASSERT_EQ(log->Lines().size(), 1u);
+    const auto& warning = log->Lines()[0];
+    EXPECT_TRUE(warning.starts_with("warning: Fail PreFetchImage: ")) << warning;
+    EXPECT_TRUE(warning.ends_with(" " + Url("/pics/silent.png"))) << warning;
+    EXPECT_NE(warning.find("imed out"), std::string::npos) << warning;
+    EXPECT_FALSE(UISpriteDownload::spriteDownloading);
+}
+
+TEST_F(SpriteDownloadTest, ADeadCacheEntryDoesNotBlockANewPictureOfTheSameAddress) {
+    const std::string url = Url("/pics/flag.png");
+    ServePicture("/pics/flag.png", 3, 3, 0.1);
+    // Destroyed behind the cache's back before the widget looks.
+    host::Sprite* dead = host::Sprite::Create(host::Texture::Create(1, 1));
+    ASSERT_TRUE(DownloadedSpriteCache::AddSprite(url, dead));
+    host::Destroy(dead);
+    UISpriteDownload* widget = Widget("Row");
+    widget->LoadSprite(url);
+    ASSERT_TRUE(StepUntil([&] { return Shows(widget); }));
+    EXPECT_EQ(widget->image->ShownSprite()->texture->Width(), 3);
+
+    // Destroyed while the widget downloads, after it looked.
+    DownloadedSpriteCache::RemoveSprite(url);
+    UISpriteDownload* other = Widget("Other");
+    other->LoadSprite(url);
+    ASSERT_TRUE(StepUntil([&] { return RequestsFor("/pics/flag.png") == 2; }));
+    dead = host::Sprite::Create(host::Texture::Create(1, 1));
+    ASSERT_TRUE(DownloadedSpriteCache::AddSprite(url, dead));
+    host::Destroy(dead);
+    ASSERT_TRUE(StepUntil([&] { return Shows(other); }));
+    EXPECT_EQ(other->image->ShownSprite()->texture->Width(), 3);
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+TEST_F(SpriteDownloadTest, FailureWarningsLeaveTheUserInformationOutOfTheAddress) {
+    UISpriteDownload* widget = Widget("Row");
+    widget->LoadSprite("http://ann:s3cret@127.0.0.1:" + std::to_string(api.Port()) + "/pics/missing.png");
+    ASSERT_TRUE(StepUntil([&] { return api.RequestCount() == 1 && !UISpriteDownload::spriteDownloading; }));
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"warning: Fail PreFetchImage: HTTP/1.1 404 Not Found " +
+                                                      Url("/pics/missing.png")}));
+}
+
 TEST_F(SpriteDownloadTest, ClearingTheCacheDestroysEveryPicture) {
     ServePicture("/pics/x.png", 2, 2);
     UISpriteDownload* widget = Widget("Row");

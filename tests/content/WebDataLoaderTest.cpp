@@ -118,16 +118,23 @@ TEST_F(WebDataLoaderTest, AListThatCannotBeTakenStaysEmptyAndTheLoadGoesOn) {
     api.Answer("GET", "/api/tours", {.status = 201, .body = R"({"tours":[{"id":1}]})"});
     api.Answer("GET", "/api/tags", {.body = "{}"});
     api.Answer("GET", "/api/videos", {.status = 404, .body = R"({"message":"No videos"})"});
+    api.Answer("GET", "/api/albums",
+               {.status = 302, .body = R"({"albums":[{"id":1}]})", .location = "/api/albums-moved"});
+    api.Answer("GET", "/api/books", {.body = R"(["books"])"});
     api.Answer("GET", "/api/items-search", {.body = R"({"items-search":[{"id":1}]})"});
     std::vector<float> progress;
     Run(loader.LoadAllData(Options(), [&](float p) { progress.push_back(p); }));
 
     EXPECT_EQ(progress, PROGRESS);
     EXPECT_EQ(api.RequestCount(), 14u);
-    EXPECT_EQ(Sizes(loader), (std::vector<size_t>{3, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(Sizes(loader), (std::vector<size_t>{3, 0, 0, 0, 1, 1, 0, 0, 1, 0, 1, 1, 1, 0}));
+    // One warning for each answer that the helper finds no fault with but that leaves its list empty.
     EXPECT_EQ(log->Lines(), (std::vector<std::string>{
+                                "warning: List artifacts not loaded: the answer is no JSON object",
                                 "warning: 404 " + ListUrl("videos") + " HTTP/1.1 404 Not Found",
                                 "warning: No videos",
+                                "warning: List albums not loaded: the server redirected it (302)",
+                                "warning: List books not loaded: the answer is no JSON object",
                             }));
 
     // A new load starts from an empty envelope.
@@ -152,6 +159,7 @@ TEST_F(WebDataLoaderTest, AListRequestThatHangsTimesOutAfterFiveSecondsAndTheNex
     EXPECT_TRUE(requests[1].dropped);
     EXPECT_EQ(requests[2].path, "/api/tours");
     EXPECT_GE(requests[2].arrival - requests[1].arrival, 4900ms);  // the whole request is bounded by 5 s
+    EXPECT_LE(requests[2].arrival - requests[1].arrival, 8000ms);
     EXPECT_EQ(Sizes(loader), (std::vector<size_t>{3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 
     ASSERT_EQ(log->Lines().size(), 2u);

@@ -2,6 +2,7 @@
 // the two warnings of a failed request.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,29 @@ TEST_F(WebHelperTest, TheCallbackGetsEveryOutcomeFirstAndFailuresLogTwoWarnings)
             }
         }
     }
+}
+
+TEST_F(WebHelperTest, ASilentServerIsGivenUpAfterFiveSeconds) {
+    using namespace std::chrono_literals;
+    api.Answer("GET", "/api/elements", {.hang = true});
+    Received received;
+    const auto start = std::chrono::steady_clock::now();
+    runner->StartTask(WebHelper::DownloadData(Url("api/elements"), Into(received)));
+    ASSERT_TRUE(StepUntil([&] { return received.calls > 0; }, 20s));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 4500ms);
+    EXPECT_LE(waited, 8000ms);
+    EXPECT_EQ(received.code, 0);
+}
+
+TEST_F(WebHelperTest, FailureWarningsLeaveTheUserInformationOutOfTheAddress) {
+    const std::string withUser = "http://ann:s3cret-pw@127.0.0.1:" + std::to_string(api.Port()) + "/api/x";
+    Received received;
+    Run(WebHelper::DownloadData(withUser, Into(received)));
+    EXPECT_EQ(received.code, 404);
+    ASSERT_EQ(log->Lines().size(), 2u);
+    EXPECT_EQ(log->Lines()[0], "warning: 404 " + Url("api/x") + " HTTP/1.1 404 Not Found");
+    for (const auto& line : log->Lines()) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 }
 
 TEST(WebHelperFailureMessage, ReadsTheServersMessageOrSaysWhyNot) {

@@ -54,4 +54,19 @@ TEST(PlayerDataSource, AutoFallsBackToThePackagedCatalogueWithoutAServer) {
     EXPECT_EQ(run.Counts(), PackagedCounts()) << run.output;
 }
 
+TEST(PlayerDataSource, TheUserInformationOfTheServerAddressIsNeverPrinted) {
+    // Nothing listens on port 1: every list request fails and is told with its address.
+    auto run = RunPlayer({"--data-source", "web", "--server", "http://ann:s3cret-pw@127.0.0.1:1/"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("warning: 0 http://127.0.0.1:1/api/elements?lang=en&limit=1000 "),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("s3cret"), std::string::npos) << run.output;
+
+    auto refused = RunPlayer({"--server", "ftp://ann:s3cret-pw@example.org/"});
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(refused.output.find("got: ftp://example.org/"), std::string::npos) << refused.output;
+    EXPECT_EQ(refused.output.find("s3cret"), std::string::npos) << refused.output;
+}
+
 }  // namespace

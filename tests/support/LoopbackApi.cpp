@@ -182,14 +182,21 @@ private:
         auto answer = api.Lookup(record.method, record.path);
         auto index = api.Record(std::move(record));
 
-        if (answer.hang || answer.delaySeconds > 0) {
-            api.HoldBack(index, answer.hang ? std::nullopt : std::optional<double>(answer.delaySeconds),
-                         [&connection] { return connection.PeerGone(); });
+        if (answer.hang || answer.held || answer.delaySeconds > 0) {
+            bool forever = answer.hang || answer.held;
+            api.HoldBack(
+                index, forever ? std::nullopt : std::optional<double>(answer.delaySeconds),
+                [&connection] { return connection.PeerGone(); }, answer.held);
             // A held answer is never sent once the server stops: the connection just closes.
             if (stopping) ::shutdown(connection.socket(), SHUT_RDWR);
         }
+        if (answer.continueFirst) {
+            static constexpr std::string_view INTERIM = "HTTP/1.1 100 Continue\r\n\r\n";
+            connection.write(INTERIM.data(), INTERIM.size());
+        }
 
         response.status = answer.status;
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
         auto body = std::make_shared<std::string>(answer.body);
         size_t half = body->size() / 2;
         switch (answer.delivery) {
@@ -291,6 +298,7 @@ std::size_t LoopbackApi::RequestCount() const {
 std::size_t LoopbackApi::Record(RecordedRequest request) {
     std::lock_guard lock(mutex);
     requests.push_back(std::move(request));
+    releasesAtArrival.push_back(releases);
     return requests.size() - 1;
 }
 
@@ -300,18 +308,28 @@ ScriptedAnswer LoopbackApi::Lookup(const std::string& method, const std::string&
     return found == answers.end() ? defaultAnswer : found->second;
 }
 
+void LoopbackApi::ReleaseHeld() {
+    {
+        std::lock_guard lock(mutex);
+        ++releases;
+    }
+    stopSignal.notify_all();
+}
+
 void LoopbackApi::HoldBack(std::size_t index, std::optional<double> seconds,
-                           const std::function<bool()>& peerGone) {
+                           const std::function<bool()>& peerGone, bool held) {
     auto deadline = seconds ? RecordedRequest::Clock::now() +
                                   std::chrono::duration_cast<RecordedRequest::Clock::duration>(
                                       std::chrono::duration<double>(*seconds))
                             : RecordedRequest::Clock::time_point::max();
     std::unique_lock lock(mutex);
-    while (!stopping) {
+    for (;;) {
+        // Checked first, so a client that went away before a release is seen as gone.
         if (peerGone()) {
             requests[index].dropped = true;
             return;
         }
+        if (stopping || (held && releases != releasesAtArrival[index])) return;
         auto now = RecordedRequest::Clock::now();
         if (now >= deadline) return;
         stopSignal.wait_for(lock, std::min<RecordedRequest::Clock::duration>(SLICE, deadline - now));

@@ -35,8 +35,11 @@ struct ScriptedAnswer {
     int status = 200;
     std::string body{};
     std::string contentType = "application/json";
-    double delaySeconds = 0;  // waits this long before answering (cut short when the server stops)
-    bool hang = false;        // never answers; the request stays open until the server stops
+    double delaySeconds = 0;     // waits this long before answering (cut short when the server stops)
+    bool hang = false;           // never answers; the request stays open until the server stops
+    bool held = false;           // waits until ReleaseHeld (or the client goes away)
+    std::string location{};      // sent as "Location", for redirects
+    bool continueFirst = false;  // an interim "100 Continue" comes before the answer
     Delivery delivery = Delivery::Whole;
     double pauseSeconds = 0;
 };
@@ -82,6 +85,9 @@ public:
     // For everything not scripted; a 404 with an empty body unless set.
     void SetDefaultAnswer(ScriptedAnswer answer);
 
+    // Lets every held answer that is waiting at this moment go out.
+    void ReleaseHeld();
+
     std::vector<RecordedRequest> Requests() const;
     std::size_t RequestCount() const;
 
@@ -92,8 +98,10 @@ private:
     // Called on the server's threads.
     std::size_t Record(RecordedRequest request);
     ScriptedAnswer Lookup(const std::string& method, const std::string& path) const;
-    // Waits up to `seconds` (forever when nullopt) or until stopped or the peer has gone.
-    void HoldBack(std::size_t index, std::optional<double> seconds, const std::function<bool()>& peerGone);
+    // Waits up to `seconds` (forever when nullopt) or until stopped or the peer has gone; a held
+    // answer also ends its wait at ReleaseHeld.
+    void HoldBack(std::size_t index, std::optional<double> seconds, const std::function<bool()>& peerGone,
+                  bool held = false);
 
     std::unique_ptr<Server> server;
     std::thread thread;
@@ -103,6 +111,8 @@ private:
     mutable std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    std::size_t releases = 0;                    // calls of ReleaseHeld
+    std::vector<std::size_t> releasesAtArrival;  // per request: how many had been made when it came
     std::map<std::pair<std::string, std::string>, ScriptedAnswer> answers;
     ScriptedAnswer defaultAnswer{.status = 404, .body = {}, .contentType = "text/plain"};
     std::vector<RecordedRequest> requests;

@@ -199,6 +199,65 @@ TEST_F(HttpClientTest, RefusesAddressesOutsideTheWebAtOnce) {
     EXPECT_EQ(api.RequestCount(), 1u);
 }
 
+TEST_F(HttpClientTest, RefusesHeadersThatWouldWriteFurtherHeaders) {
+    const std::vector<HttpRequest::Header> bads = {
+        {"Authorization", "Bearer a\r\nX-Admin: 1"}, {"Authorization", "Bearer a\nX-Admin: 1"},
+        {"Authorization", "Bearer a\rX-Admin: 1"},   {"Authorization", std::string("Bearer a\0b", 10)},
+        {"X-Admin: 1\r\nAuthorization", "Bearer a"}, {std::string("X\0Y", 3), "1"},
+    };
+    for (const auto& [name, value] : bads) {
+        SCOPED_TRACE(testing::PrintToString(name + ": " + value));
+        auto request = HttpRequest::Create(HttpMethod::Post, api.BaseUrl() + "api/chat");
+        request->AddHeader("Content-Type", "application/json");
+        request->AddHeader(name, value);
+        request->SetBody("{}");
+        request->Send();
+        EXPECT_TRUE(request->IsDone());
+        EXPECT_TRUE(request->IsNetworkError());
+        EXPECT_EQ(request->Error(), "Refused header: a header name or value holds CR, LF or NUL");
+        EXPECT_EQ(HttpClient::InFlightCount(), 0u);
+    }
+    // Nothing went out: a request sent afterwards is the first the server sees.
+    auto after = Send(HttpMethod::Get, "after");
+    Finish(after);
+    ASSERT_EQ(api.RequestCount(), 1u);
+    EXPECT_EQ(api.Requests()[0].path, "/after");
+}
+
+TEST_F(HttpClientTest, ARedirectIsTheAnswerAndTheLastStatusLineCounts) {
+    api.Answer("GET", "/old", {.status = 302, .body = "moved", .location = "/new"});
+    api.Answer("GET", "/new", {.status = 200, .body = "the new place"});
+    auto redirected = Send(HttpMethod::Get, "old");
+    Finish(redirected);
+    EXPECT_EQ(redirected->Status(), 302);
+    EXPECT_EQ(redirected->Text(), "moved");
+    EXPECT_FALSE(redirected->IsHttpError());
+    EXPECT_EQ(api.RequestCount(), 1u) << "the redirect is not followed";
+
+    // An interim answer comes first; the final one gives the status and the error text.
+    api.Answer("GET", "/interim", {.status = 404, .body = "gone", .continueFirst = true});
+    auto interim = Send(HttpMethod::Get, "interim");
+    Finish(interim);
+    EXPECT_EQ(interim->Status(), 404);
+    EXPECT_EQ(interim->Text(), "gone");
+    EXPECT_EQ(interim->Error(), "HTTP/1.1 404 Not Found");
+}
+
+TEST(HttpAddresses, UserInformationIsLeftOutOfAddressesForTheLog) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"http://ann:pw@example.org/api/", "http://example.org/api/"},
+        {"https://ann@example.org:8443/x?y=1", "https://example.org:8443/x?y=1"},
+        {"http://a:b@c@example.org", "http://example.org"},
+        {"ftp://ann:pw@example.org#top", "ftp://example.org#top"},
+        {"ann:pw@example.org/api/", "example.org/api/"},
+        {"http://example.org/users/@ann", "http://example.org/users/@ann"},
+        {"http://example.org/?next=http://a:b@c/", "http://example.org/?next=http://a:b@c/"},
+        {"example.org/?next=http://a:b@c/", "example.org/?next=http://a:b@c/"},
+        {"", ""},
+    };
+    for (const auto& [url, loggable] : cases) EXPECT_EQ(WithoutUserInfo(url), loggable) << url;
+}
+
 TEST_F(HttpClientTest, ReleasingARequestInFlightAbortsIt) {
     api.Answer("GET", "/api/chat/12", {.body = "[]", .hang = true});
     auto request = Send(HttpMethod::Get, "api/chat/12", std::nullopt);
