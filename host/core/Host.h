@@ -33,6 +33,8 @@ struct HostSettings {
     std::string appVersion = "1.0.0";   // the app's version text
     float fixedStep = 0.02f;
     float maxStepTime = 0.3333f;  // physics never catches up more than this per frame
+    int screenWidth = 1920;       // the screen, in pixels (host::Screen)
+    int screenHeight = 1080;
 };
 
 class Host {
