@@ -156,6 +156,28 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
     return true;
 }
 
+bool ReadCurve(const nlohmann::json& value, Curve& out) {
+    if (!value.is_object()) return false;
+    auto keys = value.find("keys");
+    if (keys == value.end() || !keys->is_array()) return false;
+    std::vector<Keyframe> read;
+    read.reserve(keys->size());
+    for (const auto& key : *keys) {
+        if (!key.is_object()) return false;
+        auto number = [&](const char* name, float& target, bool required) {
+            auto found = key.find(name);
+            if (found == key.end()) return !required;
+            return json::detail::ReadFloat(*found, target);
+        };
+        Keyframe& k = read.emplace_back();
+        if (!number("time", k.time, true) || !number("value", k.value, true) ||
+            !number("inTangent", k.inTangent, false) || !number("outTangent", k.outTangent, false))
+            return false;
+    }
+    out = Curve(std::move(read));
+    return true;
+}
+
 Identity* ResolveRef(const nlohmann::json& value, ReadContext& context) {
     if (!value.is_object()) return nullptr;
     auto ref = value.find("ref");
@@ -301,6 +323,17 @@ void PrintQuaternion(std::string& out, const Quaternion& value) {
 void PrintColor(std::string& out, const Color& value) {
     out += "rgba";
     PrintNumbers(out, {value.r, value.g, value.b, value.a});
+}
+
+void PrintCurve(std::string& out, const Curve& value) {
+    out += "curve[";
+    bool first = true;
+    for (const Keyframe& key : value.Keys()) {
+        if (!first) out += ", ";
+        first = false;
+        PrintNumbers(out, {key.time, key.value, key.inTangent, key.outTangent});
+    }
+    out += ']';
 }
 
 void PrintObjectRef(std::string& out, const Object* target) {
