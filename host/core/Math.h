@@ -2,6 +2,7 @@
 // Maths of the host.
 // Conventions: left-handed, y up, z forward; angles in degrees at the API; Euler angles are
 // composed about z, then x, then y; in a product a * b of rotations, b applies first.
+// Interpolations clamp t to [0, 1].
 #include <cmath>
 
 namespace host {
@@ -9,6 +10,22 @@ namespace host {
 constexpr float PI = 3.14159265358979323846f;
 constexpr float DEG2RAD = PI / 180.0f;
 constexpr float RAD2DEG = 180.0f / PI;
+
+// min below min, max above max (min wins when the bounds are swapped).
+constexpr float Clamp(float value, float min, float max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+// At most maxDelta closer to target, never past it.
+float MoveTowards(float current, float target, float maxDelta);
+// To the nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4);
+// saturates at the ends of int, NaN gives 0.
+int RoundHalfToEven(float value);
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -42,7 +59,14 @@ struct Vector3 {
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
+    // At most maxDistance closer to target along the straight line, never past it.
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
+    // v without its part along normal (normal need not be normalised); v itself for a zero normal.
+    static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 };
+
+enum class Axis { X, Y, Z };
 
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
@@ -62,6 +86,26 @@ struct Quaternion {
                AngleAxis(zDeg, Vector3::Forward());
     }
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    // Turns forward (z) onto `forward` with y as close to `up` as it can be; identity for a zero
+    // forward. Looking straight along up keeps x as the right-hand side.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Along the shorter way; the inputs need not be normalised, the result is.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Componentwise along the shorter way, then normalised: cheaper, not at constant speed.
+    static Quaternion Nlerp(Quaternion a, Quaternion b, float t);
+    // The rotation with its turn about `axis` held to [minDegrees, maxDegrees], found the way
+    // mouse-look clamps do: x, y, z divided by w, angle = 2 atan(component), clamped, component =
+    // tan(angle / 2). Normalised; q and -q give the same result.
+    static Quaternion LimitAboutAxis(Quaternion q, Axis axis, float minDegrees, float maxDegrees);
+
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // Identity for a zero quaternion.
+    Quaternion Normalized() const;
+    // Euler degrees (x, y, z), each in [0, 360), such that Euler(angles) is this rotation; looking
+    // straight up or down, the roll folds into the yaw and z is 0.
+    Vector3 EulerAngles() const;
 
     // b applies first.
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b) {

@@ -96,10 +96,6 @@ struct PhysicsWorld {
     }
 };
 
-float Clamp(float v, float low, float high) {
-    return std::max(low, std::min(high, v));
-}
-
 // Half the box's extent along `axis`.
 float Reach(const WorldShape& box, Vector3 axis) {
     return box.halfExtents.x * std::abs(Vector3::Dot(box.axes[0], axis)) +

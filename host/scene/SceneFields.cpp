@@ -5,38 +5,21 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "host/scene/ComponentRegistry.h"
 
 namespace host::scene::detail {
 namespace {
 
-// Euler angles in degrees, each in [0, 360), of a unit rotation composed about z, then x, then y.
-Vector3 EulerDegrees(const Quaternion& q) {
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
-    float m02 = 2 * (q.x * q.z + q.w * q.y);
-    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float m10 = 2 * (q.x * q.y + q.w * q.z);
-    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float m20 = 2 * (q.x * q.z - q.w * q.y);
-    float sx = std::clamp(-m12, -1.0f, 1.0f);
-    float x = std::asin(sx), y, z;
-    if (std::abs(sx) < 0.99999f) {
-        y = std::atan2(m02, m22);
-        z = std::atan2(m10, m11);
-    } else {  // looking straight up or down: the roll folds into the yaw
-        y = std::atan2(-m20, m00);
-        z = 0;
-    }
-    auto wrap = [](float radians) {
-        double degrees = std::round(radians * RAD2DEG * 1000.0) / 1000.0;
-        degrees = std::fmod(degrees, 360.0);
-        if (degrees < 0) degrees += 360;
-        if (degrees >= 360 || degrees == 0) degrees = 0;  // also turns -0 into 0
-        return static_cast<float>(degrees);
+// Euler degrees to a thousandth, so a printout does not show float noise; 360 reads as 0.
+Vector3 PrintedEuler(const Quaternion& q) {
+    auto round = [](float degrees) {
+        double rounded = std::round(degrees * 1000.0) / 1000.0;
+        return rounded >= 360 || rounded == 0 ? 0.0f : static_cast<float>(rounded);
     };
-    return {wrap(x), wrap(y), wrap(z)};
+    Vector3 angles = q.EulerAngles();
+    return {round(angles.x), round(angles.y), round(angles.z)};
 }
 
 int HexDigit(char c) {
@@ -170,6 +153,28 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
     channel("b", read.b);
     channel("a", read.a);
     out = read;
+    return true;
+}
+
+bool ReadCurve(const nlohmann::json& value, Curve& out) {
+    if (!value.is_object()) return false;
+    auto keys = value.find("keys");
+    if (keys == value.end() || !keys->is_array()) return false;
+    std::vector<Keyframe> read;
+    read.reserve(keys->size());
+    for (const auto& key : *keys) {
+        if (!key.is_object()) return false;
+        auto number = [&](const char* name, float& target, bool required) {
+            auto found = key.find(name);
+            if (found == key.end()) return !required;
+            return json::detail::ReadFloat(*found, target);
+        };
+        Keyframe& k = read.emplace_back();
+        if (!number("time", k.time, true) || !number("value", k.value, true) ||
+            !number("inTangent", k.inTangent, false) || !number("outTangent", k.outTangent, false))
+            return false;
+    }
+    out = Curve(std::move(read));
     return true;
 }
 
@@ -312,12 +317,23 @@ void PrintVector3(std::string& out, const Vector3& value) {
 
 void PrintQuaternion(std::string& out, const Quaternion& value) {
     out += "euler";
-    PrintVector3(out, EulerDegrees(value));
+    PrintVector3(out, PrintedEuler(value));
 }
 
 void PrintColor(std::string& out, const Color& value) {
     out += "rgba";
     PrintNumbers(out, {value.r, value.g, value.b, value.a});
+}
+
+void PrintCurve(std::string& out, const Curve& value) {
+    out += "curve[";
+    bool first = true;
+    for (const Keyframe& key : value.Keys()) {
+        if (!first) out += ", ";
+        first = false;
+        PrintNumbers(out, {key.time, key.value, key.inTangent, key.outTangent});
+    }
+    out += ']';
 }
 
 void PrintObjectRef(std::string& out, const Object* target) {

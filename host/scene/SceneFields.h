@@ -12,6 +12,7 @@
 //   Vector2 {"x","y"}; Vector3 {"x","y","z"}; Quaternion as Euler degrees {"x","y","z"}; Color
 //   {"r","g","b","a"} or
 //   "#RRGGBB" / "#RRGGBBAA"
+//   Curve {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}, tangents 0 when left out
 //   Ref<Object>, Ref<T> of a component type: {"ref": "id"} names an object or a component of the
 //   same file ({"ref": "id", "type": "Slider"} the object's component of that registered type);
 //   a Ref<Object> may also name a template: {"asset": "Name"}; null leaves it empty
@@ -33,6 +34,7 @@
 
 #include "host/assets/Asset.h"
 #include "host/core/Color.h"
+#include "host/core/Curve.h"
 #include "host/core/Math.h"
 #include "host/core/Object.h"
 #include "host/core/Ref.h"
@@ -104,6 +106,7 @@ bool ReadBool(const nlohmann::json& value, bool& out);
 bool ReadVector2(const nlohmann::json& value, Vector2& out);
 bool ReadQuaternion(const nlohmann::json& value, Quaternion& out);
 bool ReadColor(const nlohmann::json& value, Color& out);
+bool ReadCurve(const nlohmann::json& value, Curve& out);
 // The object or component named by {"ref": ...}; the component of "type" when given.
 Identity* ResolveRef(const nlohmann::json& value, ReadContext& context);
 Object* ResolveObject(const nlohmann::json& value, ReadContext& context);
@@ -121,6 +124,7 @@ void PrintVector2(std::string& out, const Vector2& value);
 void PrintVector3(std::string& out, const Vector3& value);
 void PrintQuaternion(std::string& out, const Quaternion& value);
 void PrintColor(std::string& out, const Color& value);
+void PrintCurve(std::string& out, const Curve& value);
 void PrintObjectRef(std::string& out, const Object* target);
 void PrintComponentRef(std::string& out, const Component* target);
 void PrintHeld(std::string& out, std::string_view type, const std::string* name);
@@ -174,6 +178,8 @@ bool ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
         return ReadQuaternion(value, out);
     } else if constexpr (std::is_same_v<T, Color>) {
         return ReadColor(value, out);
+    } else if constexpr (std::is_same_v<T, Curve>) {
+        return ReadCurve(value, out);
     } else if constexpr (IsRef<T>::value) {
         using Target = typename IsRef<T>::Target;
         if (value.is_null()) {
@@ -268,6 +274,8 @@ void PrintValue(std::string& out, const T& value) {
         PrintQuaternion(out, value);
     } else if constexpr (std::is_same_v<T, Color>) {
         PrintColor(out, value);
+    } else if constexpr (std::is_same_v<T, Curve>) {
+        PrintCurve(out, value);
     } else if constexpr (IsRef<T>::value) {
         using Target = typename IsRef<T>::Target;
         if constexpr (std::is_same_v<Target, Object>)

@@ -8,6 +8,7 @@
 
 #include "host/assets/Asset.h"
 #include "host/core/Color.h"
+#include "host/core/Curve.h"
 #include "host/core/Math.h"
 #include "host/core/Object.h"
 #include "host/formats/Json.h"
@@ -47,6 +48,7 @@ public:
     host::Ref<host::Object> model;
     host::SpriteRef icon;
     host::AudioClipRef sound;
+    host::Curve bob;
     std::vector<int> numbers;
     std::vector<host::Ref<host::Object>> targets;
     Stop first;
@@ -78,10 +80,10 @@ public:
             Field("title", &Probe::title), Field("mood", &Probe::mood), Field("offset", &Probe::offset),
             Field("turn", &Probe::turn), Field("tint", &Probe::tint), Field("target", &Probe::target),
             Field("bar", &Probe::bar), Field("peer", &Probe::peer), Field("model", &Probe::model),
-            Field("icon", &Probe::icon), Field("sound", &Probe::sound), Field("numbers", &Probe::numbers),
-            Field("targets", &Probe::targets), Field("first", &Probe::first), Field("stops", &Probe::stops),
-            Field("onPing", &Probe::onPing), Field("onToggle", &Probe::onToggle),
-            Field("onSay", &Probe::onSay));
+            Field("icon", &Probe::icon), Field("sound", &Probe::sound), Field("bob", &Probe::bob),
+            Field("numbers", &Probe::numbers), Field("targets", &Probe::targets),
+            Field("first", &Probe::first), Field("stops", &Probe::stops), Field("onPing", &Probe::onPing),
+            Field("onToggle", &Probe::onToggle), Field("onSay", &Probe::onSay));
     }
     static constexpr auto Operations() {
         return std::make_tuple(

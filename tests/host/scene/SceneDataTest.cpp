@@ -57,6 +57,7 @@ const char* EVERY_KIND = R"({"objects": [
         "offset": {"x": 1, "y": -2, "z": 0.5}, "turn": {"x": 0, "y": 90, "z": 0}, "tint": "#ff000080",
         "target": {"ref": "child"}, "bar": {"ref": "child"}, "peer": {"ref": "other"},
         "model": {"asset": "Marker"}, "icon": {"asset": "Star"}, "sound": "Whistle",
+        "bob": {"keys": [{"time": 1, "value": 2}, {"time": 0, "value": 0, "outTangent": 0.5}]},
         "numbers": [1, 2, 3], "targets": [{"ref": "child"}, {"ref": "root"}, null],
         "first": {"label": "start", "order": 1, "where": {"ref": "root"}},
         "stops": [{"label": "a", "order": 2}, {"label": "b", "where": {"ref": "child"}}],
@@ -109,6 +110,7 @@ TEST_F(SceneDataTest, ReadsEveryFieldKind) {
     EXPECT_EQ(p->icon.Get(), star.get());
     EXPECT_EQ(p->sound.Name(), "Whistle");  // no such asset: named, not bound
     EXPECT_FALSE(p->sound);
+    EXPECT_EQ(p->bob.Keys(), (std::vector<host::Keyframe>{{0, 0, 0, 0.5f}, {1, 2, 0, 0}}));  // in time order
     EXPECT_EQ(p->numbers, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(p->targets.size(), 3u);
     EXPECT_EQ(p->targets[0].Get(), child);
@@ -147,7 +149,8 @@ TEST_F(SceneDataTest, PrintsNamesFlagsComponentsAndFieldValues) {
         "  [Probe] flag=true count=7 speed=0.25 title=\"Hall\" mood=2 offset=(1, -2, 0.5) "
         "turn=euler(0, 90, 0) tint=rgba(1, 0, 0, 0.5019608) target=&\"Root/Child\" "
         "bar=&\"Root/Child\":Slider peer=&\"Root/Child\":Probe model=&\"Marker\" icon=Sprite \"Star\" "
-        "sound=AudioClip \"Whistle\" (not loaded) numbers=[1, 2, 3] "
+        "sound=AudioClip \"Whistle\" (not loaded) bob=curve[(0, 0, 0, 0.5), (1, 2, 0, 0)] "
+        "numbers=[1, 2, 3] "
         "targets=[&\"Root/Child\", &\"Root\", none] first={label=\"start\", order=1, where=&\"Root\"} "
         "stops=[{label=\"a\", order=2, where=none}, {label=\"b\", order=0, where=&\"Root/Child\"}] "
         "onPing=[&\"Root/Child\":Probe.Ping(), &\"Root/Child\".SetActive(false)] "
@@ -157,8 +160,8 @@ TEST_F(SceneDataTest, PrintsNamesFlagsComponentsAndFieldValues) {
         "    [Slider] minValue=0 maxValue=10 value=4 interactable=true onValueChanged=[]\n"
         "    [Probe] (disabled) flag=false count=3 speed=1.5 title=\"untitled\" mood=0 offset=(0, 0, 0) "
         "turn=euler(0, 0, 0) tint=rgba(0.5, 0.25, 1, 1) target=none bar=none peer=none model=none "
-        "icon=none sound=none numbers=[] targets=[] first={label=\"\", order=0, where=none} stops=[] "
-        "onPing=[] onToggle=[] onSay=[]\n");
+        "icon=none sound=none bob=curve[] numbers=[] targets=[] first={label=\"\", order=0, where=none} "
+        "stops=[] onPing=[] onToggle=[] onSay=[]\n");
 }
 
 TEST_F(SceneDataTest, BadDataIsSkippedWithAWarningNamingTheFile) {
@@ -170,6 +173,8 @@ TEST_F(SceneDataTest, BadDataIsSkippedWithAWarningNamingTheFile) {
         {R"("count": 2.5)", "warning: bad.json: \"Root\" Probe: field \"count\" cannot take 2.5"},
         {R"("flag": "yes")", "warning: bad.json: \"Root\" Probe: field \"flag\" cannot take \"yes\""},
         {R"("tint": "#12")", "warning: bad.json: \"Root\" Probe: field \"tint\" cannot take \"#12\""},
+        {R"("bob": {"keys": [{"time": 0}]})",
+         "warning: bad.json: \"Root\" Probe: field \"bob\" cannot take {\"keys\":[{\"time\":0}]}"},
         {R"("target": {"ref": "nobody"})",
          "warning: bad.json: \"Root\" Probe: nothing has the id \"nobody\""},
         {R"("bar": {"ref": "root"})",
