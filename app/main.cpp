@@ -24,6 +24,7 @@
 #include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "host/net/HttpClient.h"
+#include "host/platform/Application.h"
 #include "host/platform/ShareSheet.h"
 #include "host/platform/SocialLogin.h"
 #include "host/scene/SceneManager.h"
@@ -94,6 +95,17 @@ void DrawProgress(float fraction) {
                 std::string(width - filled, ' ').c_str(), static_cast<int>(fraction * 100 + 0.5f));
     std::fflush(stdout);
 }
+
+// The platform's own frame rate, when the app asks for none.
+constexpr int DEFAULT_FRAME_RATE = 60;
+
+std::chrono::steady_clock::duration FrameTime(int framesPerSecond) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
+// Thrown out of a frame step once the app has asked to quit; the frames in progress unwind.
+struct QuitAsked {};
 
 }  // namespace
 
@@ -174,6 +186,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
 
+    host::Application::SetUrlListener([](const std::string& url) {
+        std::printf("opened: %s\n", host::WithoutUserInfo(url).c_str());
+        std::fflush(stdout);
+    });
+
     host::HostSettings settings;
     settings.packageDir = options.package;
     settings.settingsDir = SettingsFolder();
@@ -182,9 +199,10 @@ int main(int argc, char** argv) {
     const bool terminal = isatty(STDOUT_FILENO);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    const auto frame = std::chrono::microseconds(16667);
     std::string shownScene;
-    // One frame on the wall clock; a scene switch is told as it happens.
+    // One frame on the wall clock, at the app's frame-rate target; a scene switch is told as it
+    // happens. A quit that the app asked for ends the player once its frame is over (or, asked
+    // by a visit command between frames, once that command is done).
     auto stepFrame = [&] {
         auto now = Clock::now();
         host.Step(std::chrono::duration<float>(now - last).count());
@@ -195,7 +213,9 @@ int main(int argc, char** argv) {
             std::printf("scene %s\n", scene.c_str());
             std::fflush(stdout);
         }
-        std::this_thread::sleep_until(now + frame);
+        if (host::Application::QuitRequested()) throw QuitAsked{};
+        int target = host::Application::TargetFrameRate();
+        std::this_thread::sleep_until(now + FrameTime(target > 0 ? target : DEFAULT_FRAME_RATE));
     };
     auto runUntil = [&](const std::function<bool()>& done, const std::function<void()>& eachFrame) {
         while (!done()) {
@@ -204,127 +224,138 @@ int main(int argc, char** argv) {
         }
     };
 
-    auto boot = host::SceneManager::LoadSceneAsync(FIRST_SCENE);
-    runUntil([&] { return boot->IsDone(); }, nullptr);
-    if (boot->Failed() || !DataManager::instance) {
-        std::fprintf(stderr, "museum: %s\n",
-                     boot->Failed() ? boot->Error().c_str() : "the first scene has no content store");
-        return 1;
-    }
-    // Before the store's first frame, when it picks its loader.
-    DataManager* store = DataManager::instance.Get();
-    store->dataSource = ParseSource(options.dataSource);
-    host::Ref<host::Slider> bar = store->loadingSlider;
-
-    runUntil([] { return DataManager::loadFinished; },
-             [&] {
-                 if (terminal && bar) DrawProgress(bar->Value());
-             });
-    if (terminal) {
-        DrawProgress(1);
-        std::printf("\n");
-    }
-    IDataLoader* loader = DataManager::instance ? DataManager::instance->Loader() : nullptr;
-    if (!loader) return 1;
-    auto line = [](const char* name, size_t count) { std::printf("%-12s %zu\n", name, count); };
-    line("elements", loader->GetElementsData()->size());
-    line("artifacts", loader->GetExhibitData()->size());
-    line("tours", loader->GetTourData()->size());
-    line("tags", loader->GetTags()->size());
-    line("themes", loader->GetThemes()->size());
-    line("photos", loader->GetImages()->size());
-    line("videos", loader->GetVideos()->size());
-    line("albums", loader->GetAlbums()->size());
-    line("audio", loader->GetAudio()->size());
-    line("books", loader->GetBooks()->size());
-    line("files", loader->GetFiles()->size());
-    line("profiles", loader->GetProfiles()->size());
-    line("quizzes", loader->GetQuizes()->size());
-    line("itemsSearch", loader->GetItemSearches()->size());
-    std::fflush(stdout);
-
     int result = 0;
-    if (!options.signInEmail.empty()) {
-        ProfileController* profile = ProfileController::instance.Get();
-        if (!profile) return 1;
-        bool answered = false, signedIn = false;
-        std::string failure;
-        profile->LogInMail(
-            options.signInEmail, std::move(password),
-            [&] {
-                answered = true;
-                signedIn = true;
-            },
-            [&](int64_t, const std::string& message) {
-                answered = true;
-                failure = message;
-            });
-        runUntil([&] { return answered; }, nullptr);
-        if (signedIn) {
-            std::printf("signed in as %s\n", profile->GetProfileName().c_str());
-        } else {
-            std::printf("sign-in failed: %s\n", OneLine(failure).c_str());
-            result = 1;
+    auto play = [&]() -> int {
+        auto boot = host::SceneManager::LoadSceneAsync(FIRST_SCENE);
+        runUntil([&] { return boot->IsDone(); }, nullptr);
+        if (boot->Failed() || !DataManager::instance) {
+            std::fprintf(stderr, "museum: %s\n",
+                         boot->Failed() ? boot->Error().c_str() : "the first scene has no content store");
+            return 1;
         }
+        // Before the store's first frame, when it picks its loader.
+        DataManager* store = DataManager::instance.Get();
+        store->dataSource = ParseSource(options.dataSource);
+        host::Ref<host::Slider> bar = store->loadingSlider;
+
+        runUntil([] { return DataManager::loadFinished; },
+                 [&] {
+                     if (terminal && bar) DrawProgress(bar->Value());
+                 });
+        if (terminal) {
+            DrawProgress(1);
+            std::printf("\n");
+        }
+        IDataLoader* loader = DataManager::instance ? DataManager::instance->Loader() : nullptr;
+        if (!loader) return 1;
+        auto line = [](const char* name, size_t count) { std::printf("%-12s %zu\n", name, count); };
+        line("elements", loader->GetElementsData()->size());
+        line("artifacts", loader->GetExhibitData()->size());
+        line("tours", loader->GetTourData()->size());
+        line("tags", loader->GetTags()->size());
+        line("themes", loader->GetThemes()->size());
+        line("photos", loader->GetImages()->size());
+        line("videos", loader->GetVideos()->size());
+        line("albums", loader->GetAlbums()->size());
+        line("audio", loader->GetAudio()->size());
+        line("books", loader->GetBooks()->size());
+        line("files", loader->GetFiles()->size());
+        line("profiles", loader->GetProfiles()->size());
+        line("quizzes", loader->GetQuizes()->size());
+        line("itemsSearch", loader->GetItemSearches()->size());
         std::fflush(stdout);
-    }
 
-    // The first scene asks for the menu scene as soon as the catalogue is in, a frame later at most.
-    stepFrame();
-    auto loading = [] { return LevelLoader::instance && LevelLoader::instance->RunningTaskCount() > 0; };
-    runUntil([&] { return !loading(); }, nullptr);
-    if (host::SceneManager::ActiveSceneName() != Constants::MINIMAP_SCENE) {
-        std::fprintf(stderr, "museum: the menu scene could not be loaded\n");
-        return 1;
-    }
-
-    if (options.printTree) std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
-    std::fflush(stdout);
-
-    visit::Runner runner(host, stepFrame);
-    if (!options.script.empty()) {
-        for (const auto& command : commands) {
-            std::printf("> %s\n", command.text.c_str());
+        if (!options.signInEmail.empty()) {
+            ProfileController* profile = ProfileController::instance.Get();
+            if (!profile) return 1;
+            bool answered = false, signedIn = false;
+            std::string failure;
+            profile->LogInMail(
+                options.signInEmail, std::move(password),
+                [&] {
+                    answered = true;
+                    signedIn = true;
+                },
+                [&](int64_t, const std::string& message) {
+                    answered = true;
+                    failure = message;
+                });
+            runUntil([&] { return answered; }, nullptr);
+            if (signedIn) {
+                std::printf("signed in as %s\n", profile->GetProfileName().c_str());
+            } else {
+                std::printf("sign-in failed: %s\n", OneLine(failure).c_str());
+                result = 1;
+            }
             std::fflush(stdout);
-            if (!runner.Run(command)) return 1;
-            if (runner.QuitAsked()) break;
         }
-        return result;
-    }
-    // At a terminal, the plain run takes commands too: a silent screen tells a newcomer nothing.
-    const bool typed = isatty(STDIN_FILENO);
-    if (options.interactive || typed) {
-        // The world stands still while the prompt waits.
-        if (typed)
-            std::printf(
-                "reading visit commands from standard input (wait, invoke, lowmemory, print, quit); "
-                "Ctrl-D ends\n");
-        for (;;) {
-            std::printf("museum> ");
-            std::fflush(stdout);
-            std::string text;
-            if (!std::getline(std::cin, text)) break;
-            if (!typed) std::printf("%s\n", text.c_str());  // piped in: shown as if typed
-            std::string error;
-            auto command = visit::Parse(text, error);
-            if (!error.empty()) std::printf("  %s\n", error.c_str());
-            if (!command) continue;
-            runner.Run(*command);
-            if (runner.QuitAsked()) break;
-        }
-        std::printf("\n");
-        return result;
-    }
-    // Nothing to play and no one typing: the app runs on until its input ends or it is interrupted.
-    std::fflush(stdout);
-    for (;;) {
+
+        // The first scene asks for the menu scene as soon as the catalogue is in, a frame later at most.
         stepFrame();
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, 0) > 0) {
-            if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;
-            char buffer[256];
-            if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+        auto loading = [] { return LevelLoader::instance && LevelLoader::instance->RunningTaskCount() > 0; };
+        runUntil([&] { return !loading(); }, nullptr);
+        if (host::SceneManager::ActiveSceneName() != Constants::MINIMAP_SCENE) {
+            std::fprintf(stderr, "museum: the menu scene could not be loaded\n");
+            return 1;
         }
+
+        if (options.printTree) std::printf("\n%s", host::TreePrinter::PrintLoaded(host).c_str());
+        std::fflush(stdout);
+
+        visit::Runner runner(host, stepFrame);
+        if (!options.script.empty()) {
+            for (const auto& command : commands) {
+                std::printf("> %s\n", command.text.c_str());
+                std::fflush(stdout);
+                if (!runner.Run(command)) return 1;
+                if (host::Application::QuitRequested()) throw QuitAsked{};  // asked between frames
+                if (runner.QuitAsked()) break;
+            }
+            return result;
+        }
+        // At a terminal, the plain run takes commands too: a silent screen tells a newcomer nothing.
+        const bool typed = isatty(STDIN_FILENO);
+        if (options.interactive || typed) {
+            // The world stands still while the prompt waits.
+            if (typed)
+                std::printf(
+                    "reading visit commands from standard input (wait, invoke, lowmemory, print, quit); "
+                    "Ctrl-D ends\n");
+            for (;;) {
+                std::printf("museum> ");
+                std::fflush(stdout);
+                std::string text;
+                if (!std::getline(std::cin, text)) break;
+                if (!typed) std::printf("%s\n", text.c_str());  // piped in: shown as if typed
+                std::string error;
+                auto command = visit::Parse(text, error);
+                if (!error.empty()) std::printf("  %s\n", error.c_str());
+                if (!command) continue;
+                runner.Run(*command);
+                if (host::Application::QuitRequested()) throw QuitAsked{};
+                if (runner.QuitAsked()) break;
+            }
+            std::printf("\n");
+            return result;
+        }
+        // Nothing to play and no one typing: the app runs on until its input ends or it is interrupted.
+        std::fflush(stdout);
+        for (;;) {
+            stepFrame();
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            if (poll(&input, 1, 0) > 0) {
+                if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;
+                char buffer[256];
+                if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+            }
+        }
+        return result;
+    };
+    try {
+        return play();
+    } catch (const QuitAsked&) {
+        std::printf("%sthe app quit\n", terminal ? "\r" : "");
+        std::fflush(stdout);
+        return result;
     }
-    return result;
 }

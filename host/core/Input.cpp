@@ -1,9 +1,11 @@
 #include "host/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "host/core/Host.h"
+#include "host/core/Log.h"
 #include "host/ui/PointerDispatch.h"
 
 namespace host {
@@ -19,7 +21,8 @@ enum class Kind {
     MouseUp,
     KeyDown,
     KeyUp,
-    Type
+    Type,
+    Scroll
 };
 
 struct DeviceEvent {
@@ -28,6 +31,7 @@ struct DeviceEvent {
     Vector2 position;
     Key key = Key::None;
     std::string text;
+    float amount = 0;  // scroll notches
 };
 
 struct Finger {
@@ -56,6 +60,11 @@ struct State {
     Vector2 pointerPosition;
     std::set<Key> keysDown, keysUp;
     std::string typed;
+    float scroll = 0;
+
+    CursorLockMode cursorLock = CursorLockMode::None;
+    bool cursorVisible = true;
+    std::set<std::string, std::less<>> unknownNamesTold;
 };
 
 State& TheState() {
@@ -137,6 +146,9 @@ bool Apply(const DeviceEvent& e) {
         case Kind::Type:
             s.typed += e.text;
             return true;
+        case Kind::Scroll:
+            s.scroll += e.amount;
+            return true;
     }
     return true;
 }
@@ -154,9 +166,31 @@ long long SourceOf(const DeviceEvent& e) {
             return (1LL << 40) + static_cast<long long>(e.key);
         case Kind::Type:
             return 2LL << 40;
+        case Kind::Scroll:
+            return 4LL << 40;
         default:
             return 3LL << 40;
     }
+}
+
+constexpr std::string_view SCROLL_AXIS = "Mouse ScrollWheel";
+
+// Logs a name that is not set up, once, so a mistyped name asked every frame is told once.
+void TellUnknown(const char* what, std::string_view name) {
+    State& s = TheState();
+    if (s.unknownNamesTold.emplace(std::string(what) + ":" + std::string(name)).second)
+        log::Error(std::string("Input ") + what + " \"" + std::string(name) + "\" is not set up");
+}
+
+// One reading of a named button; an unknown name reads false.
+template <class Read>
+bool ReadButton(std::string_view name, Read read) {
+    Key key = Input::ButtonKey(name);
+    if (key == Key::None) {
+        TellUnknown("button", name);
+        return false;
+    }
+    return read(key);
 }
 
 }  // namespace
@@ -172,6 +206,7 @@ void Input::BeginFrame() {
     s.keysDown.clear();
     s.keysUp.clear();
     s.typed.clear();
+    s.scroll = 0;
 
     // An event that has to wait holds back the later events of its finger, mouse or key, so
     // each keeps its order; the others go on.
@@ -249,6 +284,23 @@ bool Input::GetKeyUp(Key key) {
 const std::string& Input::TypedText() {
     return TheState().typed;
 }
+float Input::GetAxis(std::string_view name) {
+    if (name == SCROLL_AXIS) return TheState().scroll;
+    TellUnknown("axis", name);
+    return 0;
+}
+Key Input::ButtonKey(std::string_view name) {
+    return name == "Jump" ? Key::Space : Key::None;
+}
+bool Input::GetButton(std::string_view name) {
+    return ReadButton(name, GetKey);
+}
+bool Input::GetButtonDown(std::string_view name) {
+    return ReadButton(name, GetKeyDown);
+}
+bool Input::GetButtonUp(std::string_view name) {
+    return ReadButton(name, GetKeyUp);
+}
 Vector2 Input::MousePosition() {
     return TheState().mousePosition;
 }
@@ -294,6 +346,26 @@ void Input::KeyUp(Key key) {
 }
 void Input::Type(std::string_view text) {
     Queue(Kind::Type, 0, {}, Key::None, std::string(text));
+}
+void Input::Scroll(float notches) {
+    if (!std::isfinite(notches)) return;  // one bad reading would poison every sum after it
+    Attach();
+    TheState().queue.push_back(DeviceEvent{Kind::Scroll, 0, {}, Key::None, {}, notches});
+}
+
+CursorLockMode Cursor::LockState() {
+    return TheState().cursorLock;
+}
+void Cursor::SetLockState(CursorLockMode mode) {
+    Attach();
+    TheState().cursorLock = mode;
+}
+bool Cursor::Visible() {
+    return TheState().cursorVisible;
+}
+void Cursor::SetVisible(bool visible) {
+    Attach();
+    TheState().cursorVisible = visible;
 }
 
 }  // namespace host

@@ -1,12 +1,19 @@
 #pragma once
-// The visitor's input as the frame sees it: touches, the primary pointer, keys and typed text.
+// The visitor's input as the frame sees it: touches, the primary pointer, keys, named buttons,
+// the scroll axis and typed text; and the cursor, which the app locks and hides.
 //
 // Two sides. The device side (TouchDown, MouseMove, KeyDown, Type...) is what the visitor does
 // between two frames; the player and the test helpers call it. Each change takes effect in the
 // input phase of the next frame step, which then answers the frame side (GetTouch, GetPointer,
 // GetKeyDown...) for the whole frame, and hands the pointers to the interface (PointerDispatch).
 // A press and its release given between the same two frames are seen in two frames in a row,
-// so no press is ever lost.
+// so no press is ever lost. Scrolling fed between two frames is summed into the next frame's
+// axis and read as 0 again in the frame after.
+//
+// Named axes and buttons:
+//   "Mouse ScrollWheel"  the wheel turned this frame, in notches (positive away from the visitor)
+//   "Jump"               the Space key
+// Asking for another name reads 0 or false and logs an error, once per name.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +61,13 @@ public:
     // Text typed this frame (UTF-8), for the focused input field.
     static const std::string& TypedText();
 
+    static float GetAxis(std::string_view name);
+    static bool GetButton(std::string_view name);      // held
+    static bool GetButtonDown(std::string_view name);  // went down this frame
+    static bool GetButtonUp(std::string_view name);    // came up this frame
+    // The key behind a named button, or Key::None for a name that is not set up.
+    static Key ButtonKey(std::string_view name);
+
     // The first touch stands for the primary pointer, as on a phone.
     static inline bool simulatePointerWithTouches = true;
 
@@ -68,6 +82,8 @@ public:
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void Type(std::string_view text);
+    // Turns the wheel by `notches`; a value that is not finite is dropped.
+    static void Scroll(float notches);
 
     // The mouse alone, this frame. It counts as a pointer of the interface once it was used.
     static Vector2 MousePosition();
@@ -79,8 +95,20 @@ public:
     // Runs the input phase: the frame side takes the device's changes, then the interface hears
     // the pointers. The host calls it once a frame once anything was fed.
     static void BeginFrame();
-    // Nothing held, nothing queued, as at start.
+    // Nothing held, nothing queued, the cursor free and shown, as at start.
     static void Reset();
+};
+
+enum class CursorLockMode { None, Locked };
+
+// The mouse cursor as the app sets it: locked to the app (for mouse look) or free, and shown or
+// hidden. The app's own setting, so it holds at once; a new host starts free and shown.
+class Cursor {
+public:
+    static CursorLockMode LockState();
+    static void SetLockState(CursorLockMode mode);
+    static bool Visible();
+    static void SetVisible(bool visible);
 };
 
 }  // namespace host

@@ -29,6 +29,9 @@ class Task;
 class Collider;
 struct ControllerHitInfo;
 
+// Which axes a turn is about: the object's own, or the world's.
+enum class Space { Self, World };
+
 class Transform {
 public:
     explicit Transform(Object& owner) : owner(owner) {}
@@ -41,10 +44,26 @@ public:
     Quaternion Rotation() const;
     void SetPosition(Vector3 world);
     void SetRotation(Quaternion world);
+
+    // Points go through position, rotation and scale; directions through the rotation alone.
     Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;  // a zero scale axis gives 0
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Rotation().Inverse() * world; }
+
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+    // Turns by `degrees` about `axis` (need not be normalised), an axis of the object's own
+    // (Self) or of the world; the position stays. A zero axis turns nothing.
+    void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    // Turns forward onto the target with up as close to `worldUp` as it can be. A target at the
+    // object's own position leaves the rotation as it is.
+    void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) {
+        LookAt(target.Position(), worldUp);
+    }
 
 private:
     Object& owner;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,45 @@ TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
                              "print, quit); Ctrl-D ends\n",
                              "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
         << run.output;
+}
+
+// A copy of the package whose first scene has a control bound to the application's requests.
+std::string PackageWithAppControls() {
+    std::filesystem::remove_all("package");
+    std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream("package/scenes/Startup.json"));
+    scene["objects"][0]["children"].push_back(
+        {{"name", "AppControls"}, {"components", {{{"type", "ApplicationCommands"}}}}});
+    std::ofstream("package/scenes/Startup.json") << scene.dump(2);
+    return "package";
+}
+
+TEST(Player, PrintsTheAddressesTheAppOpensAndEndsWhenTheAppQuits) {
+    std::string package = PackageWithAppControls();
+    std::ofstream("visit")
+        << "invoke Systems/AppControls OpenURL https://reader:secret@morvane.example/venues/3\n"
+        << "invoke Systems/AppControls OpenURL mailto:desk@morvane.example\n"
+        << "invoke Systems/AppControls Quit\n"
+        << "wait 30 frames\n";
+    PlayerRun run = Player({"--package", package, "--script", "visit"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(
+        InOrder(run.output, {"opened: https://morvane.example/venues/3\n",
+                             "warning: Not opening a mailto URL: only http and https addresses are opened\n",
+                             "ran ApplicationCommands.Quit() on Systems/AppControls\n", "the app quit\n"}))
+        << run.output;
+    EXPECT_EQ(run.output.find("opened: https://reader"), std::string::npos) << "no user information\n"
+                                                                            << run.output;
+    EXPECT_EQ(run.output.find("> wait 30 frames"), std::string::npos) << "nothing runs after the quit\n"
+                                                                      << run.output;
+
+    // At the prompt too: the rest of the input is not read.
+    std::ofstream("typed") << "invoke Systems/AppControls Quit\nprint interface\n";
+    run = Player({"--package", package, "--interactive"}, "typed");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"museum> invoke Systems/AppControls Quit\n", "the app quit\n"}))
+        << run.output;
+    EXPECT_EQ(run.output.find("interface in scene"), std::string::npos) << run.output;
 }
 
 TEST(Player, BadOptionsGetUsageAndExitTwo) {

@@ -15,9 +15,21 @@ HostTest::HostTest() {
     std::filesystem::create_directories(settingsDir);
     log = host::CapturingLog::Install();
     host::Preferences::Forget();
+    host = std::make_unique<host::Host>(Settings());
+}
+
+host::HostSettings HostTest::Settings() const {
     host::HostSettings settings;
     settings.packageDir = packageDir;
     settings.settingsDir = settingsDir;
+    return settings;
+}
+
+void HostTest::UseScreen(int width, int height) {
+    host::HostSettings settings = Settings();
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    host.reset();
     host = std::make_unique<host::Host>(settings);
 }
 

@@ -18,6 +18,8 @@ protected:
     HostTest();
     ~HostTest() override;
 
+    // Starts this test's host afresh on a screen of that size, in pixels (host::Screen).
+    void UseScreen(int width, int height);
     // Writes a file into this test's package folder.
     void WritePackageFile(const std::string& name, const std::string& text);
     // Steps `frames` frames of `dt` seconds each.
@@ -26,6 +28,8 @@ protected:
     // work done outside the frame loop (a server answering); false once `cap` of wall clock has passed.
     bool StepUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds cap = std::chrono::seconds(10), float dt = 1.0f / 60);
+
+    host::HostSettings Settings() const;
 
     std::filesystem::path packageDir;
     std::filesystem::path settingsDir;

@@ -1,6 +1,12 @@
 #include "tests/support/InterfaceBuilder.h"
 
+#include "host/core/Screen.h"
+
 namespace testsupport {
+
+InterfaceBuilder::InterfaceBuilder(host::Host& h)
+    : InterfaceBuilder(
+          h, {0, 0, static_cast<float>(host::Screen::Width()), static_cast<float>(host::Screen::Height())}) {}
 
 InterfaceBuilder::InterfaceBuilder(host::Host& h, host::Rect screen, int sortOrder) : host(h) {
     canvas = host.CreateObject("Canvas");

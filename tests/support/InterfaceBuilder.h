@@ -18,7 +18,10 @@ namespace testsupport {
 
 class InterfaceBuilder {
 public:
-    explicit InterfaceBuilder(host::Host& host, host::Rect screen = {0, 0, 1280, 720}, int sortOrder = 0);
+    // A canvas over the whole screen (host::Screen).
+    explicit InterfaceBuilder(host::Host& host);
+    // A canvas whose root rectangle is `screen`.
+    InterfaceBuilder(host::Host& host, host::Rect screen, int sortOrder = 0);
 
     host::Object* CanvasObject() const { return canvas; }
 

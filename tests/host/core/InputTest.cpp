@@ -1,6 +1,10 @@
 // The frame's view of touches, the primary pointer and keys, fed between frames.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "host/core/Input.h"
 #include "tests/support/HostFixture.h"
 
@@ -101,6 +105,73 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
     EXPECT_EQ(Input::TypedText(), "Grüße!");
     Frame();
     EXPECT_EQ(Input::TypedText(), "");
+}
+
+TEST_F(InputTest, ScrollingBetweenFramesIsSummedIntoTheNextFrameOnly) {
+    const char* axis = "Mouse ScrollWheel";
+    Input::Scroll(0.5f);
+    Input::Scroll(-2);
+    Input::Scroll(std::numeric_limits<float>::quiet_NaN());  // a bad reading is dropped
+    Input::Scroll(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Input::GetAxis(axis), 0) << "fed input waits for the next frame";
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(axis), -1.5f);
+    Frame();
+    EXPECT_EQ(Input::GetAxis(axis), 0);
+    Input::Scroll(1);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(axis), 1);
+}
+
+TEST_F(InputTest, TheJumpButtonIsTheSpaceKey) {
+    EXPECT_EQ(Input::ButtonKey("Jump"), Key::Space);
+    Input::KeyDown(Key::Space);
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    Frame();
+    EXPECT_FALSE(Input::GetButtonDown("Jump")) << "down for one frame only";
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    Input::KeyUp(Key::Space);
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Jump"));
+    EXPECT_FALSE(Input::GetButton("Jump"));
+    Frame();
+    EXPECT_FALSE(Input::GetButtonUp("Jump"));
+
+    // Another key is not the button.
+    Input::KeyDown(Key::J);
+    Frame();
+    EXPECT_FALSE(Input::GetButtonDown("Jump"));
+}
+
+TEST_F(InputTest, ANameThatIsNotSetUpReadsNothingAndIsToldOnce) {
+    Input::KeyDown(Key::Space);
+    Frame();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+        EXPECT_FALSE(Input::GetButtonDown("jump"));
+        EXPECT_FALSE(Input::GetButton("Fire1"));
+    }
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"error: Input axis \"Mouse X\" is not set up",
+                                                      "error: Input button \"jump\" is not set up",
+                                                      "error: Input button \"Fire1\" is not set up"}));
+}
+
+TEST_F(InputTest, TheCursorIsAsTheAppSetsItUntilTheHostEnds) {
+    EXPECT_EQ(host::Cursor::LockState(), host::CursorLockMode::None);
+    EXPECT_TRUE(host::Cursor::Visible());
+    host::Cursor::SetLockState(host::CursorLockMode::Locked);
+    host::Cursor::SetVisible(false);
+    EXPECT_EQ(host::Cursor::LockState(), host::CursorLockMode::Locked) << "at once, not a frame later";
+    EXPECT_FALSE(host::Cursor::Visible());
+    Frame();
+    EXPECT_EQ(host::Cursor::LockState(), host::CursorLockMode::Locked);
+
+    host.reset();
+    host = std::make_unique<host::Host>(Settings());
+    EXPECT_EQ(host::Cursor::LockState(), host::CursorLockMode::None);
+    EXPECT_TRUE(host::Cursor::Visible());
 }
 
 }  // namespace

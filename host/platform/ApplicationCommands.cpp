@@ -1,0 +1,7 @@
+#include "host/platform/ApplicationCommands.h"
+
+namespace host {
+
+HOST_COMPONENT(ApplicationCommands);
+
+}  // namespace host
