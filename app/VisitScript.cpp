@@ -79,6 +79,26 @@ void Fail(const std::string& line) {
     std::fflush(stdout);
 }
 
+// A key by its name, or a named button's key; None for anything else.
+host::Key KeyNamed(std::string_view name) {
+    using host::Key;
+    static const std::pair<std::string_view, Key> NAMED[] = {
+        {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
+        {"Return", Key::Return},       {"Escape", Key::Escape},
+        {"Space", Key::Space},         {"Delete", Key::Delete},
+        {"LeftArrow", Key::LeftArrow}, {"RightArrow", Key::RightArrow},
+        {"UpArrow", Key::UpArrow},     {"DownArrow", Key::DownArrow},
+        {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
+    };
+    for (const auto& [keyName, key] : NAMED)
+        if (name == keyName) return key;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'A'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
+    return name == "Jump" ? host::Input::ButtonKey(name) : Key::None;
+}
+
 }  // namespace
 
 std::optional<Command> Parse(std::string_view line, std::string& error) {
@@ -122,6 +142,12 @@ std::optional<Command> Parse(std::string_view line, std::string& error) {
             error =
                 "invoke takes a path, an operation and maybe an argument: invoke Systems/LevelLoader "
                 "LoadMenu";
+    } else if (verb == "key") {
+        command.kind = Command::Kind::Key;
+        command.keyName = std::string(Word(rest));
+        command.key = KeyNamed(command.keyName);
+        if (command.key == host::Key::None || !rest.empty())
+            error = "key takes the name of a key or a button: key Escape, key Space, key A, key Jump";
     } else if (verb == "lowmemory") {
         command.kind = Command::Kind::LowMemory;
         if (!rest.empty()) error = "lowmemory takes nothing";
@@ -138,7 +164,7 @@ std::optional<Command> Parse(std::string_view line, std::string& error) {
         command.kind = Command::Kind::Quit;
         if (!rest.empty()) error = "quit takes nothing";
     } else {
-        error = "unknown command " + std::string(verb) + " (wait, invoke, lowmemory, print, quit)";
+        error = "unknown command " + std::string(verb) + " (wait, invoke, key, lowmemory, print, quit)";
     }
     if (!error.empty()) return std::nullopt;
     return command;
@@ -161,6 +187,13 @@ bool Runner::Run(const Command& command) {
         }
         case Command::Kind::Invoke:
             return Invoke(command);
+        case Command::Kind::Key:
+            host::Input::KeyDown(command.key);
+            stepFrame();
+            host::Input::KeyUp(command.key);
+            stepFrame();
+            Say("pressed " + command.keyName + " for one frame");
+            return true;
         case Command::Kind::LowMemory:
             host::SceneManager::RaiseLowMemory();
             Say("low-memory signal raised");

@@ -12,6 +12,8 @@
 //                             argument is read as the operation takes it (true/false, a number,
 //                             the rest of the line as a text, or the path of an object); an
 //                             operation that takes an argument needs one ("" for an empty text)
+//   key NAME                  a key (Escape, Space, Return, A...) or a named button (Jump) pressed
+//                             for one frame and released in the next
 //   lowmemory                 raises the low-memory signal
 //   print tree                prints the object tree of the loaded scenes
 //   print interface           prints the interface elements that are shown
@@ -22,6 +24,7 @@
 #include <string_view>
 
 #include "host/core/Host.h"
+#include "host/core/Input.h"
 
 namespace visit {
 
@@ -30,15 +33,17 @@ constexpr int MAX_WAIT_FRAMES = 100000;
 constexpr double MAX_WAIT_SECONDS = 3600;
 
 struct Command {
-    enum class Kind { Wait, Invoke, LowMemory, PrintTree, PrintInterface, Quit };
+    enum class Kind { Wait, Invoke, Key, LowMemory, PrintTree, PrintInterface, Quit };
     Kind kind = Kind::Quit;
-    int frames = 0;            // wait: frames to step, when given in frames
-    double seconds = 0;        // wait: frame time to let pass, when given in seconds
-    std::string path;          // invoke
-    std::string operation;     // invoke
-    std::string argument;      // invoke: the rest of the line, quotes taken off
-    bool hasArgument = false;  // invoke: anything followed the operation, if only ""
-    std::string text;          // the line as written
+    int frames = 0;                   // wait: frames to step, when given in frames
+    double seconds = 0;               // wait: frame time to let pass, when given in seconds
+    std::string path;                 // invoke
+    std::string operation;            // invoke
+    std::string argument;             // invoke: the rest of the line, quotes taken off
+    bool hasArgument = false;         // invoke: anything followed the operation, if only ""
+    host::Key key = host::Key::None;  // key
+    std::string keyName;              // key: as written
+    std::string text;                 // the line as written
 };
 
 // A command, nothing for a blank or comment line, or nothing with `error` set.

@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
             // The world stands still while the prompt waits.
             if (typed)
                 std::printf(
-                    "reading visit commands from standard input (wait, invoke, lowmemory, print, quit); "
+                    "reading visit commands from standard input (wait, invoke, key, lowmemory, print, quit); "
                     "Ctrl-D ends\n");
             for (;;) {
                 std::printf("museum> ");

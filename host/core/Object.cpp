@@ -33,43 +33,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safeDiv(local.x, localScale.x), safeDiv(local.y, localScale.y), safeDiv(local.z, localScale.z)};
 }
 
-namespace {
-// Turns repeated every frame would drift off unit length, and Inverse() takes unit length.
-Quaternion Unit(Quaternion q) {
-    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (!(length > 0) || !std::isfinite(length)) return Quaternion::Identity();
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
-// The rotation whose forward is `forward` and whose up lies in the plane of `forward` and `up`;
-// looking straight along `up`, the world's up decides, and x stays the right-hand side when that
-// fails too. `forward` must not be zero.
-Quaternion LookRotation(Vector3 forward, Vector3 up) {
-    Vector3 f = forward.Normalized();
-    Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r == Vector3::Zero()) r = Vector3::Cross(Vector3::Up(), f).Normalized();
-    if (r == Vector3::Zero()) r = Vector3::Right();
-    Vector3 u = Vector3::Cross(f, r);
-    // From the matrix with the columns r, u, f, on its largest diagonal term for precision.
-    float trace = r.x + u.y + f.z;
-    Quaternion q;
-    if (trace > 0) {
-        float s = std::sqrt(trace + 1) * 2;
-        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, s / 4};
-    } else if (r.x > u.y && r.x > f.z) {
-        float s = std::sqrt(1 + r.x - u.y - f.z) * 2;
-        q = {s / 4, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
-    } else if (u.y > f.z) {
-        float s = std::sqrt(1 + u.y - r.x - f.z) * 2;
-        q = {(u.x + r.y) / s, s / 4, (f.y + u.z) / s, (f.x - r.z) / s};
-    } else {
-        float s = std::sqrt(1 + f.z - r.x - u.y) * 2;
-        q = {(f.x + r.z) / s, (f.y + u.z) / s, s / 4, (r.y - u.x) / s};
-    }
-    return Unit(q);
-}
-}  // namespace
-
 void Transform::SetPosition(Vector3 world) {
     Object* parent = owner.Parent();
     localPosition = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
@@ -84,15 +47,15 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     if (axis.Normalized() == Vector3::Zero()) return;
     Quaternion turn = Quaternion::AngleAxis(degrees, axis);
     if (relativeTo == Space::Self)
-        localRotation = Unit(localRotation * turn);
+        localRotation = (localRotation * turn).Normalized();  // repeated turns would drift off unit length
     else
-        SetRotation(Unit(turn * Rotation()));
+        SetRotation((turn * Rotation()).Normalized());
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 direction = target - Position();
     if (direction.Normalized() == Vector3::Zero()) return;
-    SetRotation(LookRotation(direction, worldUp));
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
 // ---- Component and behaviour ----

@@ -71,8 +71,9 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
     };
     const Case cases[] = {
         {"wait 2 frames\n\n# a comment\nwalk north\n", 2,
-         "visit:4: unknown command walk (wait, invoke, lowmemory, print, quit)"},
+         "visit:4: unknown command walk (wait, invoke, key, lowmemory, print, quit)"},
         {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
+        {"key Hyper\n", 2, "visit:1: key takes the name of a key or a button"},
         {"wait inf seconds\n", 2, "visit:1: wait takes a count of frames or seconds"},
         {"wait 2 frames\nwait 100001 frames\n", 2,
          "visit:2: wait takes at most 100000 frames or 3600 seconds"},
@@ -133,48 +134,41 @@ TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(
         InOrder(run.output, {"scene MinimapScene\n",
-                             "reading visit commands from standard input (wait, invoke, lowmemory, "
+                             "reading visit commands from standard input (wait, invoke, key, lowmemory, "
                              "print, quit); Ctrl-D ends\n",
                              "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
         << run.output;
 }
 
-// A copy of the package whose first scene has a control bound to the application's requests.
-std::string PackageWithAppControls() {
+// A copy of the package whose first scene quits the app on the Escape key (the back button).
+std::string PackageThatQuitsOnEscape() {
     std::filesystem::remove_all("package");
     std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
     nlohmann::json scene = nlohmann::json::parse(std::ifstream("package/scenes/Startup.json"));
     scene["objects"][0]["children"].push_back(
-        {{"name", "AppControls"}, {"components", {{{"type", "ApplicationCommands"}}}}});
+        {{"name", "BackButton"}, {"components", {{{"type", "ApplicationClose"}}}}});
     std::ofstream("package/scenes/Startup.json") << scene.dump(2);
     return "package";
 }
 
-TEST(Player, PrintsTheAddressesTheAppOpensAndEndsWhenTheAppQuits) {
-    std::string package = PackageWithAppControls();
-    std::ofstream("visit")
-        << "invoke Systems/AppControls OpenURL https://reader:secret@morvane.example/venues/3\n"
-        << "invoke Systems/AppControls OpenURL mailto:desk@morvane.example\n"
-        << "invoke Systems/AppControls Quit\n"
-        << "wait 30 frames\n";
+TEST(Player, EndsWithTheFrameInWhichTheAppQuits) {
+    std::string package = PackageThatQuitsOnEscape();
+    std::ofstream("visit") << "key A\nkey Escape\nwait 30 frames\n";
     PlayerRun run = Player({"--package", package, "--script", "visit"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(
-        InOrder(run.output, {"opened: https://morvane.example/venues/3\n",
-                             "warning: Not opening a mailto URL: only http and https addresses are opened\n",
-                             "ran ApplicationCommands.Quit() on Systems/AppControls\n", "the app quit\n"}))
+        InOrder(run.output, {"> key A\n", "pressed A for one frame\n", "> key Escape\n", "the app quit\n"}))
         << run.output;
-    EXPECT_EQ(run.output.find("opened: https://reader"), std::string::npos) << "no user information\n"
-                                                                            << run.output;
+    EXPECT_EQ(run.output.find("pressed Escape"), std::string::npos) << "the quit ends the frame's command\n"
+                                                                    << run.output;
     EXPECT_EQ(run.output.find("> wait 30 frames"), std::string::npos) << "nothing runs after the quit\n"
                                                                       << run.output;
 
     // At the prompt too: the rest of the input is not read.
-    std::ofstream("typed") << "invoke Systems/AppControls Quit\nprint interface\n";
+    std::ofstream("typed") << "key Escape\nprint interface\n";
     run = Player({"--package", package, "--interactive"}, "typed");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output, {"museum> invoke Systems/AppControls Quit\n", "the app quit\n"}))
-        << run.output;
+    EXPECT_TRUE(InOrder(run.output, {"museum> key Escape\n", "the app quit\n"})) << run.output;
     EXPECT_EQ(run.output.find("interface in scene"), std::string::npos) << run.output;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/platform/Application.h"
-#include "host/platform/ApplicationCommands.h"
 #include "host/scene/ComponentRegistry.h"
 #include "tests/support/HostFixture.h"
 
@@ -62,17 +61,6 @@ TEST_F(ApplicationTest, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
     }
     EXPECT_EQ(Application::OpenedUrls(), opened);
     EXPECT_EQ(heard, opened);
-}
-
-TEST_F(ApplicationTest, AScenesControlCanAskForTheBrowserAndToQuit) {
-    host::Object* links = host->CreateObject("Links");
-    links->AddComponent<host::ApplicationCommands>();
-    EXPECT_EQ(host::SendMessage(*links, "OpenURL", std::string("https://morvane.example/")), 1);
-    EXPECT_EQ(host::SendMessage(*links, "OpenURL", std::string("ftp://morvane.example/")), 1);
-    EXPECT_EQ(Application::OpenedUrls(), std::vector<std::string>{"https://morvane.example/"});
-    EXPECT_FALSE(Application::QuitRequested());
-    EXPECT_EQ(host::SendMessage(*links, "Quit"), 1);
-    EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(ApplicationTest, VersionFrameRateAndQuitBelongToTheHostAndANewHostStartsAtTheDefaults) {
