@@ -4,13 +4,17 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/Constants.h"
+#include "content/DataManager.h"
 #include "content/DownloadedSpriteCache.h"
 #include "content/EventManager.h"
 #include "content/ObjectPooler.h"
 #include "host/core/AsyncOperation.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/scene/Instantiate.h"
 #include "host/scene/SceneManager.h"
+#include "world/Exhibit.h"
+#include "world/Seams.h"
 
 void LevelLoader::OnCreated() {
     if (instance && instance.Get() != this) {
@@ -156,9 +160,116 @@ host::Task LevelLoader::LoadSceneAsync(std::string sceneName, SceneType sceneTyp
     Postloading(sceneName, sceneType);
 }
 
-void LevelLoader::Postloading([[maybe_unused]] const std::string& sceneName, SceneType sceneType) {
+void LevelLoader::Postloading(const std::string& sceneName, SceneType sceneType) {
+    if (sceneType == SceneType::MuseumScene) SetUpHall(sceneName);
     ShowLoadingPanel(false);
     if (mainUI) mainUI->SetActive(sceneType == SceneType::MuseumScene);
+}
+
+// ---- Setting a hall up ----
+
+void LevelLoader::SetUpHall(const std::string& sceneName) {
+    if (Seams::loadGuide)
+        Seams::loadGuide();
+    else
+        host::log::Warning("There is no TourController to place the guide");
+
+    host::Object* player = PlacePlayer(sceneName);
+    const SceneInfo* row = GetSceneInfo(sceneName);
+    if (!row) host::log::Warning(sceneName + " has no row in the scene table");
+    if (player && row) {
+        if (!Seams::setFootstepSounds || !Seams::setFootstepSounds(*player, row->stepSounds))
+            host::log::Warning("The player has no FirstPersonController for the footstep sounds");
+    }
+    if (row) {
+        if (Seams::enableReverb)
+            Seams::enableReverb(row->reverb);
+        else
+            host::log::Warning("There is no LevelAudioController to set the reverb");
+    }
+    if (player) {
+        host::Object* snow = Seams::findParticleEffect ? Seams::findParticleEffect(*player) : nullptr;
+        if (snow)
+            snow->SetActive(IsSceneSnowing(sceneName));
+        else
+            host::log::Warning("The player has no particle effect for the snow");
+    }
+
+    host::Task stream = LoadSceneData(sceneName);
+    StartTask("LoadSceneData", std::move(stream));
+}
+
+host::Object* LevelLoader::PlacePlayer(const std::string& sceneName) {
+    host::Object* respawn = host::Host::Current().FindWithTag(Constants::SPAWN_TAG);
+    if (!respawn) {
+        host::log::Warning("There is no object tagged Respawn in " + sceneName + " to place the player at");
+        return nullptr;
+    }
+    if (!playerPrefab) {
+        host::log::Warning("There is no player template to place in " + sceneName);
+        return nullptr;
+    }
+    const host::Transform& at = respawn->GetTransform();
+    return host::Instantiate(*playerPrefab, at.Position(), at.Rotation());
+}
+
+host::Task LevelLoader::LoadSceneData(std::string sceneName) {
+    co_await host::Until([] { return DataManager::loadFinished; });
+    // -1 reads as every hall to the content store: a hall without a row streams nothing.
+    int sceneId = GetSceneId(sceneName);
+    if (sceneId == -1) co_return;
+    if (!DataManager::instance) {
+        host::log::Warning("There is no DataManager to list the exhibits of " + sceneName);
+        co_return;
+    }
+    List<DBExhibit> exhibits = DataManager::instance->GetExhibits(sceneId);
+    if (!exhibitLoadingPrefab && !exhibits.empty())
+        host::log::Warning("There is no exhibit placeholder template");
+
+    // Every placeholder in this step, then the models one after the other: placeholder i stands
+    // for exhibit i.
+    std::vector<host::Ref<host::Object>> placeholders;
+    placeholders.reserve(exhibits.size());
+    for (const auto& exhibit : exhibits) {
+        host::Object* placeholder = nullptr;
+        if (exhibitLoadingPrefab)
+            placeholder = host::Instantiate(*exhibitLoadingPrefab, exhibit->position + loadingOffset,
+                                            host::Quaternion::Euler(exhibit->rotation));
+        placeholders.emplace_back(placeholder);
+    }
+    for (size_t i = 0; i < exhibits.size(); ++i) {
+        const std::shared_ptr<DBExhibit>& exhibit = exhibits[i];
+        const host::Ref<host::Object>& placeholder = placeholders[i];
+        host::Task load = AssetBundleLoader::LoadAssetBundleCoroutine(
+            AssetBundleLoader::GetAssetBundleURL(exhibit->assetName, true),
+            [&](host::Bundle& bundle) { PlaceExhibit(bundle, exhibit, placeholder); }, nullptr);
+        co_await load;
+    }
+    placeholders.clear();
+}
+
+void LevelLoader::PlaceExhibit(host::Bundle& bundle, const std::shared_ptr<DBExhibit>& exhibit,
+                               const host::Ref<host::Object>& placeholder) {
+    host::log::Info(exhibit->assetName + " loaded");
+    host::Object* model = nullptr;
+    if (host::Object* modelTemplate = bundle.LoadAsset(exhibit->assetName))
+        model =
+            host::Instantiate(*modelTemplate, exhibit->position, host::Quaternion::Euler(exhibit->rotation));
+    // A model without its behaviour stays where it was put, and so does the placeholder.
+    Exhibit* placed = model ? model->GetComponent<Exhibit>() : nullptr;
+    if (!placed) {
+        host::log::Error("Cant instantiate loaded asset from bundle! Asset name: " + exhibit->assetName);
+        return;
+    }
+    placed->SetExhibit(exhibit);
+    loadedExhibits.emplace_back(placed);
+    if (placeholder) host::Destroy(placeholder.Get());
+}
+
+Exhibit* LevelLoader::GetLoadedExhibit(int id) const {
+    for (const auto& placed : loadedExhibits)
+        if (placed && placed->dbExhibit && placed->dbExhibit->id == id) return placed.Get();
+    return nullptr;
 }
 
 void LevelLoader::SceneLoadFailed(const std::string& sceneName, const std::string& why) {

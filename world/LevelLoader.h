@@ -5,6 +5,14 @@
 // scenes with progress on the loading bar, and ends the load in Postloading. It also answers the
 // low-memory signal.
 //
+// A hall, once loaded, is set up: the guide through the tour controller, the player from its
+// template at the hall's start point (the object tagged "Respawn") with the hall's footstep
+// sounds, the reverb through the hall audio controller and the player's snow from the scene
+// table. Then the hall's exhibits stream in: a placeholder at every exhibit's place first, then
+// the models one bundle at a time, each replacing its placeholder. A missing piece of the set-up
+// (no start point, no row in the scene table, a controller that is not there) is a warning and
+// that step is skipped; a hall without a row streams no exhibits.
+//
 // A scene that cannot be loaded (its bundle, or the scene itself) is logged as an error; the
 // loading panel is hidden and the menu scene loaded instead, or, when the menu scene is what
 // failed, the visitor stays where they are.
@@ -26,6 +34,10 @@
 #include "world/SceneType.h"
 
 class Exhibit;
+struct DBExhibit;
+namespace host {
+class Bundle;
+}
 
 class LevelLoader : public host::Behaviour {
 public:
@@ -62,8 +74,13 @@ public:
     host::Task LoadSceneAsync(std::string sceneName, SceneType sceneType);
     // One scene of a loaded bundle, by its path there.
     host::Task Loading(std::string scenePath, SceneType sceneType);
-    // The end of every scene load.
+    // The end of every scene load; a hall is set up first.
     void Postloading(const std::string& sceneName, SceneType sceneType);
+    // The hall's exhibit stream: placeholders, then the models one bundle at a time. It ends by
+    // itself, or with the loader's tasks when the next scene load begins.
+    host::Task LoadSceneData(std::string sceneName);
+    // The first placed exhibit whose record has that id, or nothing.
+    Exhibit* GetLoadedExhibit(int id) const;
 
     void SetLoadingProgress(float f);
     // The part of `p` between its last "/" and its last ".".
@@ -126,4 +143,11 @@ private:
     host::Task BeginLoad(bool unloadBundles);
     // The bar follows a scene load until it is done.
     host::Task AwaitSceneLoad(std::shared_ptr<host::SceneLoad> load);
+    // The hall part of Postloading.
+    void SetUpHall(const std::string& sceneName);
+    // The player from its template at the start point, or nothing with a warning.
+    host::Object* PlacePlayer(const std::string& sceneName);
+    // An exhibit's model from its bundle in place of its placeholder.
+    void PlaceExhibit(host::Bundle& bundle, const std::shared_ptr<DBExhibit>& exhibit,
+                      const host::Ref<host::Object>& placeholder);
 };

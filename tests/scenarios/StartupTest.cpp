@@ -38,6 +38,19 @@ class StartupTest : public AppTest {
 protected:
     bool Shown(const host::Ref<host::Object>& object) const { return object && object->ActiveSelf(); }
     std::vector<std::string> Errors() const { return log->LinesAt(host::LogLevel::Error); }
+    // Warnings but those of a hall set-up for controllers that the scenes do not hold.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings = log->LinesAt(host::LogLevel::Warning);
+        std::erase_if(warnings, [](const std::string& line) {
+            for (const char* missing : {"There is no TourController to place the guide",
+                                        "The player has no FirstPersonController for the footstep sounds",
+                                        "There is no LevelAudioController to set the reverb",
+                                        "The player has no particle effect for the snow"})
+                if (line == std::string("warning: ") + missing) return true;
+            return false;
+        });
+        return warnings;
+    }
 };
 
 TEST_F(StartupTest, ContentLoadedInTheFirstFrameBringsTheMenuSceneInThatStep) {
@@ -102,7 +115,8 @@ TEST_F(StartupTest, LoadingBarShowsNothingThenTheBundleThenTheSceneAndThePanelGo
     std::vector<bool> panelShown;
 
     Loader().LoadScene("Track", SceneType::MuseumScene);
-    while (Loader().RunningTaskCount() > 0 && panelShown.size() < 300) {
+    // Until the scene load ends; the hall's exhibits stream in after it.
+    while ((ActiveScene() != "Track" || Shown(Loader().loadingPanel)) && panelShown.size() < 300) {
         panelShown.push_back(Shown(Loader().loadingPanel));
         StepFrames(1);
     }
@@ -154,7 +168,7 @@ TEST_F(StartupTest, EveryHallComesFromItsBundleWithItsPointsAndTheInterfaceRootS
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Loader().GetSceneName(6), "");
     EXPECT_TRUE(Errors().empty()) << Errors()[0];
-    EXPECT_TRUE(log->LinesAt(host::LogLevel::Warning).empty()) << log->LinesAt(host::LogLevel::Warning)[0];
+    EXPECT_TRUE(Warnings().empty()) << Warnings()[0];
 }
 
 TEST_F(StartupTest, WhatLivesAcrossScenesStaysOnceAndTheHallGoes) {

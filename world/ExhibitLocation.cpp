@@ -1,0 +1,3 @@
+#include "world/ExhibitLocation.h"
+
+HOST_COMPONENT(ExhibitLocation);

@@ -1,0 +1,14 @@
+#include "world/ExhibitReference.h"
+
+#include "world/Exhibit.h"
+#include "world/SharedAsset.h"
+
+ExhibitReference::ExhibitReference(std::string name)
+    : Asset(std::string(ExhibitReferenceRef::TYPE_NAME), std::move(name)) {}
+
+void ExhibitReference::SetExhibit(Exhibit* newExhibit) {
+    exhibit = newExhibit;
+}
+
+[[maybe_unused]] static const bool REGISTERED =
+    RegisterSharedAsset<ExhibitReference>(ExhibitReferenceRef::TYPE_NAME);

@@ -1,0 +1,9 @@
+#include "world/ExhibitSet.h"
+
+#include "world/Exhibit.h"
+#include "world/SharedAsset.h"
+
+ExhibitSet::ExhibitSet(std::string name)
+    : RuntimeSet(std::string(ExhibitSetRef::TYPE_NAME), std::move(name)) {}
+
+[[maybe_unused]] static const bool REGISTERED = RegisterSharedAsset<ExhibitSet>(ExhibitSetRef::TYPE_NAME);

@@ -1,0 +1,34 @@
+#pragma once
+// Calls from the halls into behaviours that live elsewhere in the world and may be missing: the
+// tour controller, the panel hub, the hall audio controller, the player's first-person controller
+// and its snow effect. Each fills its entry here while it is the one in charge and empties it when
+// it goes; a caller that finds an entry empty has met a missing object: it logs a warning and
+// skips that step.
+#include <functional>
+#include <vector>
+
+#include "host/assets/Asset.h"
+#include "host/core/Object.h"
+
+struct Seams {
+    // The tour controller: replaces the hall's guide by a new one at the hall's guide point.
+    static inline std::function<void()> loadGuide;
+    // The hall audio controller: the hall's reverb on or off.
+    static inline std::function<void(bool enabled)> enableReverb;
+    // The panel hub: opens the panel of the exhibit with that id.
+    static inline std::function<void(int exhibitId, bool tourExhibit)> openExhibit;
+    // The first-person controller on the player: takes the hall's footstep sounds; false when the
+    // player has none.
+    static inline std::function<bool(host::Object& player, const std::vector<host::AudioClipRef>& sounds)>
+        setFootstepSounds;
+    // The object of the first particle effect on the player or its shown descendants, or nothing.
+    static inline std::function<host::Object*(host::Object& player)> findParticleEffect;
+
+    static void ResetClassState() {
+        loadGuide = nullptr;
+        enableReverb = nullptr;
+        openExhibit = nullptr;
+        setFootstepSounds = nullptr;
+        findParticleEffect = nullptr;
+    }
+};
