@@ -10,6 +10,7 @@
 #include "host/physics/Collider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody.h"
+#include "host/scene/Camera.h"
 #include "host/scene/SceneReader.h"
 #include "tests/host/physics/PhysicsFixture.h"
 
@@ -266,11 +267,13 @@ TEST_F(PhysicsTest, ForcesAndImpulsesAreRecordedOnTheBodyThatDoesNotMoveByThem) 
     EXPECT_EQ(host::Physics::Gravity(), (Vector3{0, -9.81f, 0}));
 }
 
-TEST_F(PhysicsTest, ShapesBodiesAndControllersComeFromSceneData) {
+TEST_F(PhysicsTest, ShapesBodiesControllersAndCamerasComeFromSceneData) {
     const char* scene = R"({"objects": [
       {"name": "Player", "position": {"x": 0, "y": 1, "z": 0}, "components": [
          {"type": "CharacterController", "fields": {"center": {"x": 0, "y": 0.1, "z": 0}, "radius": 0.4, "height": 1.8}},
          {"type": "Rigidbody", "fields": {"isKinematic": false, "useGravity": false, "constraints": 112}}]},
+      {"name": "Eye", "tag": "MainCamera", "components": [
+         {"type": "Camera", "fields": {"fieldOfView": 70, "nearPlane": 0.1, "farPlane": 500}}]},
       {"name": "Post", "components": [
          {"type": "CapsuleCollider", "fields": {"isTrigger": true, "center": {"x": 1, "y": 0, "z": 0},
                                                 "radius": 0.25, "height": 3, "direction": 2}}]}
@@ -280,7 +283,7 @@ TEST_F(PhysicsTest, ShapesBodiesAndControllersComeFromSceneData) {
     ASSERT_TRUE(host::SceneReader::ReadScene(scene, host->ActiveScene(), {}, "test.json", roots, error))
         << error;
     EXPECT_TRUE(log->Lines().empty());
-    ASSERT_EQ(roots.size(), 2u);
+    ASSERT_EQ(roots.size(), 3u);
 
     auto* controller = roots[0]->GetComponent<host::CharacterController>();
     ASSERT_NE(controller, nullptr);
@@ -292,7 +295,13 @@ TEST_F(PhysicsTest, ShapesBodiesAndControllersComeFromSceneData) {
     EXPECT_FALSE(body->useGravity);
     EXPECT_TRUE(body->IsFrozen(host::RigidbodyConstraints::FreezeRotation));
 
-    auto* post = roots[1]->GetComponent<host::CapsuleCollider>();
+    auto* camera = host::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->fieldOfView, 70);
+    EXPECT_FLOAT_EQ(camera->nearPlane, 0.1f);
+    EXPECT_EQ(camera->farPlane, 500);
+
+    auto* post = roots[2]->GetComponent<host::CapsuleCollider>();
     ASSERT_NE(post, nullptr);
     EXPECT_TRUE(post->isTrigger);
     host::WorldShape lying = post->Shape();
