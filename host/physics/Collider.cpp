@@ -50,7 +50,34 @@ WorldShape SphereCollider::Shape() const {
     return shape;
 }
 
+WorldShape CapsuleCollider::Shape() const {
+    const Transform& t = GetTransform();
+    const Vector3 local[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    const int along = std::clamp(direction, 0, 2);
+    Vector3 worldCenter = t.TransformPoint(center);
+    Vector3 axis = t.TransformPoint(center + local[along]) - worldCenter;
+    float axisScale = axis.Length();
+    float radiusScale = 0;
+    for (int i = 0; i < 3; ++i)
+        if (i != along)
+            radiusScale = std::max(radiusScale, (t.TransformPoint(center + local[i]) - worldCenter).Length());
+    Vector3 unit = axisScale > 1e-6f ? axis / axisScale : t.Rotation() * local[along];
+    return MakeCapsule(worldCenter, unit, std::abs(radius) * radiusScale, std::abs(height) * axisScale);
+}
+
+WorldShape MakeCapsule(Vector3 worldCenter, Vector3 axis, float radius, float height) {
+    WorldShape shape;
+    shape.kind = WorldShape::Kind::Capsule;
+    shape.center = worldCenter;
+    shape.radius = radius;
+    float half = std::max(0.0f, height / 2 - radius);
+    shape.ends[0] = worldCenter - axis * half;
+    shape.ends[1] = worldCenter + axis * half;
+    return shape;
+}
+
 HOST_COMPONENT(BoxCollider);
 HOST_COMPONENT(SphereCollider);
+HOST_COMPONENT(CapsuleCollider);
 
 }  // namespace host

@@ -8,6 +8,8 @@
 
 #include "host/core/Host.h"
 #include "host/core/HostScoped.h"
+#include "host/physics/CharacterController.h"
+#include "host/physics/Geometry.h"
 #include "host/physics/Rigidbody.h"
 
 namespace host {
@@ -22,11 +24,12 @@ struct PhysicsWorld {
     std::vector<Ref<Collider>> colliders;  // enabled colliders, in the order they were enabled
     std::vector<Ref<Rigidbody>> movers;    // bodies with a move asked
     std::vector<Contact> contacts;         // trigger pairs that overlapped at the last step
+    Vector3 gravity{0, -9.81f, 0};
     // Each step's working lists, kept so a step where nothing changes allocates nothing.
     std::vector<Ref<Rigidbody>> moving;
     std::vector<Collider*> live;
     std::vector<WorldShape> shapes;
-    std::vector<Rigidbody*> bodies;
+    std::vector<const Component*> carriers;
     std::vector<Contact> before, now;
 
     PhysicsWorld() {
@@ -35,10 +38,20 @@ struct PhysicsWorld {
         });
     }
 
-    static bool Pairs(Collider& a, Rigidbody* bodyA, Collider& b, Rigidbody* bodyB) {
+    // What moves the collider: the nearest body or character controller on its object or a
+    // parent, or nothing (static).
+    static const Component* CarrierOf(const Collider& collider) {
+        for (const Object* o = &collider.GetObject(); o; o = o->Parent()) {
+            if (auto* body = o->GetComponent<Rigidbody>()) return body;
+            if (auto* controller = o->GetComponent<CharacterController>()) return controller;
+        }
+        return nullptr;
+    }
+
+    static bool Pairs(Collider& a, const Component* carrierA, Collider& b, const Component* carrierB) {
         if (!a.isTrigger && !b.isTrigger) return false;
-        if (!bodyA && !bodyB) return false;  // two static shapes never meet
-        return bodyA != bodyB;
+        if (!carrierA && !carrierB) return false;  // two static shapes never meet
+        return carrierA != carrierB;
     }
 
     static void Tell(Collider& on, Collider& other, bool enter) {
@@ -62,17 +75,18 @@ struct PhysicsWorld {
         std::erase_if(colliders, [](const Ref<Collider>& c) { return !c || !c->IsActiveAndEnabled(); });
         live.clear();
         shapes.clear();
-        bodies.clear();
+        carriers.clear();
         for (auto& c : colliders) {
             live.push_back(c.Get());
             shapes.push_back(c->Shape());
-            bodies.push_back(c->AttachedRigidbody());
+            carriers.push_back(CarrierOf(*c));
         }
 
         now.clear();
         for (size_t i = 0; i < live.size(); ++i)
             for (size_t j = i + 1; j < live.size(); ++j)
-                if (Pairs(*live[i], bodies[i], *live[j], bodies[j]) && Physics::Overlap(shapes[i], shapes[j]))
+                if (Pairs(*live[i], carriers[i], *live[j], carriers[j]) &&
+                    Physics::Overlap(shapes[i], shapes[j]))
                     now.push_back({live[i], live[j]});
 
         auto has = [](const std::vector<Contact>& list, const Contact& c) {
@@ -133,10 +147,60 @@ bool SphereBox(const WorldShape& sphere, const WorldShape& box) {
     return Vector3::Distance(sphere.center, closest) <= sphere.radius + 1e-5f;
 }
 
+std::optional<RaycastHit> Cast(const Ray& ray, float radius, float maxDistance, int layerMask,
+                               QueryTriggers triggers) {
+    std::optional<RaycastHit> nearest;
+    if (ray.direction.Length() < 0.5f || !(maxDistance >= 0)) return nearest;
+    WorldShape mover;
+    mover.kind = WorldShape::Kind::Sphere;
+    mover.center = ray.origin;
+    mover.radius = radius;
+    Physics::ForEachCollider([&](Collider& c) {
+        if (triggers == QueryTriggers::Ignore && c.isTrigger) return;
+        const int layer = c.GetObject().layer;
+        if (layer < 0 || layer >= 32 || !((static_cast<unsigned>(layerMask) >> layer) & 1u)) return;
+        float limit = nearest ? nearest->distance : maxDistance;
+        auto hit = geometry::Sweep(mover, ray.direction, limit, c.Shape(), 0, geometry::StartContact::Ignore);
+        if (hit && (!nearest || hit->distance < nearest->distance))
+            nearest = RaycastHit{&c, hit->point, hit->normal, hit->distance};
+    });
+    return nearest;
+}
+
 }  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                           QueryTriggers triggers) {
+    return Cast(ray, 0, maxDistance, layerMask, triggers);
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                              QueryTriggers triggers) {
+    return Cast(ray, std::abs(radius), maxDistance, layerMask, triggers);
+}
+
+Vector3 Physics::Gravity() {
+    return HostScoped<PhysicsWorld>::Get().gravity;
+}
+
+void Physics::SetGravity(Vector3 gravity) {
+    HostScoped<PhysicsWorld>::Get().gravity = gravity;
+}
+
+void Physics::ForEachCollider(const std::function<void(Collider&)>& visit) {
+    auto* world = HostScoped<PhysicsWorld>::Peek();
+    if (!world) return;
+    // By index and re-checked: a visitor may enable or disable colliders.
+    for (size_t i = 0; i < world->colliders.size(); ++i) {
+        Collider* c = world->colliders[i].Get();
+        if (c && c->IsActiveAndEnabled()) visit(*c);
+    }
+}
 
 bool Physics::Overlap(const WorldShape& a, const WorldShape& b) {
     using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Capsule) return geometry::Separate(a, b).distance <= 1e-5f;
+    if (b.kind == Kind::Capsule) return geometry::Separate(b, a).distance <= 1e-5f;
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere)
         return Vector3::Distance(a.center, b.center) <= a.radius + b.radius + 1e-5f;
     if (a.kind == Kind::Sphere) return SphereBox(a, b);

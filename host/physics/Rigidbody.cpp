@@ -21,6 +21,19 @@ void Rigidbody::ApplyMoves() {
     targetRotation.reset();
 }
 
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    Record({force, mode, std::nullopt});
+}
+
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    Record({force, mode, position});
+}
+
+void Rigidbody::Record(AppliedForce force) {
+    if (applied.size() >= RECORD_LIMIT) applied.pop_front();
+    applied.push_back(force);
+}
+
 HOST_COMPONENT(Rigidbody);
 
 }  // namespace host

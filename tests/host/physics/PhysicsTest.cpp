@@ -2,49 +2,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "host/physics/CharacterController.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody.h"
-#include "tests/support/HostFixture.h"
+#include "host/scene/Camera.h"
+#include "host/scene/SceneReader.h"
+#include "tests/host/physics/PhysicsFixture.h"
 
 namespace {
 
 using host::Quaternion;
 using host::Vector3;
 
-class PhysicsTest : public testsupport::HostTest {
-protected:
-    host::BoxCollider* Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = false) {
-        host::Object* o = host->CreateObject(name);
-        o->GetTransform().localPosition = at;
-        auto* box = o->AddComponent<host::BoxCollider>();
-        box->size = size;
-        box->isTrigger = trigger;
-        return box;
-    }
-    host::SphereCollider* Sphere(const std::string& name, Vector3 at, float radius) {
-        host::Object* o = host->CreateObject(name);
-        o->GetTransform().localPosition = at;
-        auto* sphere = o->AddComponent<host::SphereCollider>();
-        sphere->radius = radius;
-        return sphere;
-    }
-};
-
-// Hears the contacts of its object.
-class Listener : public host::Behaviour {
-public:
-    std::vector<std::string>* heard = nullptr;
-    void OnTriggerEnter(host::Collider& other) override {
-        heard->push_back(GetObject().name + " enter " + other.GetObject().name);
-    }
-    void OnTriggerExit(host::Collider& other) override {
-        heard->push_back(GetObject().name + " exit " + other.GetObject().name);
-    }
-};
+using physicstest::Listener;
+using physicstest::PhysicsTest;
 
 TEST_F(PhysicsTest, ShapesOverlapWhereTheyReallyMeet) {
     struct Case {
@@ -94,6 +70,93 @@ TEST_F(PhysicsTest, ShapesOverlapWhereTheyReallyMeet) {
     grown->GetTransform().localScale = {1, 4, 1};
     grown->center = {0, 1, 0};  // 4 units up in the world
     EXPECT_TRUE(host::Physics::Overlap(*grown, *Sphere("Above", {0, 24 + 2.4f, 0}, 0.5f)));
+}
+
+TEST_F(PhysicsTest, CapsulesOverlapWhereTheyReallyMeet) {
+    // A capsule standing at the origin, radius 0.5, height 2: its end spheres sit at y = -0.5 and 0.5.
+    auto* capsule = Capsule("Capsule", {0, 0, 0}, 0.5f, 2);
+    struct Case {
+        const char* what;
+        std::function<host::Collider*()> make;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"sphere on the top end",
+         [&] {
+             return Sphere("S", {0, 1.5f, 0}, 0.5f);
+         },
+         true},
+        {"sphere above the top end",
+         [&] {
+             return Sphere("S", {0, 1.6f, 0}, 0.5f);
+         },
+         false},
+        {"sphere at the side",
+         [&] {
+             return Sphere("S", {0.9f, 0, 0}, 0.5f);
+         },
+         true},
+        {"sphere off the side",
+         [&] {
+             return Sphere("S", {1.1f, 0, 0}, 0.5f);
+         },
+         false},
+        {"box beside",
+         [&] {
+             return Box("B", {0.9f, 0, 0}, {1, 1, 1});
+         },
+         true},
+        {"box a little way off",
+         [&] {
+             return Box("B", {1.2f, 0, 0}, {1, 1, 1});
+         },
+         false},
+        {"floor under the end",
+         [&] {
+             return Box("B", {0, -1.05f, 0}, {2, 0.2f, 2});
+         },
+         true},
+        {"floor below the end",
+         [&] {
+             return Box("B", {0, -1.15f, 0}, {2, 0.2f, 2});
+         },
+         false},
+        {"box holding it whole",
+         [&] {
+             return Box("B", {0, 0, 0}, {10, 10, 10});
+         },
+         true},
+        {"capsule crossing in front",
+         [&] {
+             auto* c = Capsule("C", {0, 0, 0.9f}, 0.5f, 4);
+             c->direction = 0;
+             return c;
+         },
+         true},
+        {"capsule crossing further off",
+         [&] {
+             auto* c = Capsule("C", {0, 0, 1.1f}, 0.5f, 4);
+             c->direction = 0;
+             return c;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        host::Collider* other = c.make();
+        EXPECT_EQ(host::Physics::Overlap(*capsule, *other), c.overlap) << c.what;
+        EXPECT_EQ(host::Physics::Overlap(*other, *capsule), c.overlap) << c.what;
+        host::Destroy(&other->GetObject());
+    }
+
+    // Turned onto its side, a long capsule reaches along x and no longer up.
+    auto* lying = Capsule("Lying", {0, 20, 0}, 0.5f, 4);
+    lying->GetTransform().localRotation = Quaternion::Euler(0, 0, 90);
+    EXPECT_TRUE(host::Physics::Overlap(*lying, *Sphere("Along", {2.4f, 20, 0}, 0.5f)));
+    EXPECT_FALSE(host::Physics::Overlap(*lying, *Sphere("Over", {0, 21.2f, 0}, 0.5f)));
+    // Scale across the axis grows the radius.
+    auto* wide = Capsule("Wide", {0, 40, 0}, 0.5f, 2);
+    wide->GetTransform().localScale = {2, 1, 2};
+    EXPECT_TRUE(host::Physics::Overlap(*wide, *Sphere("Near", {1.4f, 40, 0}, 0.5f)));
 }
 
 TEST_F(PhysicsTest, TriggerContactsBeginAndEndOncePerPhysicsStepOnBothObjects) {
@@ -174,6 +237,77 @@ TEST_F(PhysicsTest, ContactsAreLookedAtEveryPhysicsStepOfAFrame) {
     host->Step(host->FixedStep() * 3);
     EXPECT_EQ(heard, (std::vector<std::string>{"Gate enter Walker", "Gate exit Walker"}));
     EXPECT_NEAR(walker->GetTransform().Position().x, 3, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ForcesAndImpulsesAreRecordedOnTheBodyThatDoesNotMoveByThem) {
+    auto* body = Sphere("Ball", {0, 0, 0}, 0.5f)->GetObject().AddComponent<host::Rigidbody>();
+    body->isKinematic = false;
+    body->AddForce({0, 5, 0});
+    body->AddForceAtPosition({1, 0, 0}, {0, 0.5f, 0}, host::ForceMode::Impulse);
+    StepFrames(10);
+    EXPECT_EQ(body->GetTransform().Position(), Vector3::Zero());
+    ASSERT_EQ(body->AppliedForces().size(), 2u);
+    EXPECT_EQ(body->AppliedForces()[0].force, (Vector3{0, 5, 0}));
+    EXPECT_EQ(body->AppliedForces()[0].mode, host::ForceMode::Force);
+    EXPECT_FALSE(body->AppliedForces()[0].position);
+    EXPECT_EQ(body->AppliedForces()[1].mode, host::ForceMode::Impulse);
+    EXPECT_EQ(body->AppliedForces()[1].position, (Vector3{0, 0.5f, 0}));
+
+    // A body pushed every frame keeps only the latest pushes.
+    for (int i = 0; i < 300; ++i) body->AddForce({static_cast<float>(i), 0, 0});
+    ASSERT_EQ(body->AppliedForces().size(), host::Rigidbody::RECORD_LIMIT);
+    EXPECT_EQ(body->AppliedForces().back().force.x, 299);
+    body->ClearAppliedForces();
+    EXPECT_TRUE(body->AppliedForces().empty());
+
+    EXPECT_EQ(host::Physics::Gravity(), (Vector3{0, -9.81f, 0}));
+}
+
+TEST_F(PhysicsTest, ShapesBodiesControllersAndCamerasComeFromSceneData) {
+    const char* scene = R"({"objects": [
+      {"name": "Player", "position": {"x": 0, "y": 1, "z": 0}, "components": [
+         {"type": "CharacterController", "fields": {"center": {"x": 0, "y": 0.1, "z": 0}, "radius": 0.4, "height": 1.8}},
+         {"type": "Rigidbody", "fields": {"isKinematic": false, "useGravity": false, "constraints": 112}}]},
+      {"name": "Eye", "tag": "MainCamera", "components": [
+         {"type": "Camera", "fields": {"fieldOfView": 70, "nearPlane": 0.1, "farPlane": 500}}]},
+      {"name": "Post", "components": [
+         {"type": "CapsuleCollider", "fields": {"isTrigger": true, "center": {"x": 1, "y": 0, "z": 0},
+                                                "radius": 0.25, "height": 3, "direction": 2}}]}
+    ]})";
+    std::vector<host::Object*> roots;
+    std::string error;
+    ASSERT_TRUE(host::SceneReader::ReadScene(scene, host->ActiveScene(), {}, "test.json", roots, error))
+        << error;
+    EXPECT_TRUE(log->Lines().empty());
+    ASSERT_EQ(roots.size(), 3u);
+
+    auto* controller = roots[0]->GetComponent<host::CharacterController>();
+    ASSERT_NE(controller, nullptr);
+    host::WorldShape capsule = controller->Shape();
+    EXPECT_NEAR(capsule.ends[0].y, 1.1f - 0.5f, 1e-5);
+    EXPECT_NEAR(capsule.radius, 0.4f, 1e-6);
+    auto* body = roots[0]->GetComponent<host::Rigidbody>();
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_FALSE(body->useGravity);
+    EXPECT_TRUE(body->IsFrozen(host::RigidbodyConstraints::FreezeRotation));
+
+    auto* camera = host::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->fieldOfView, 70);
+    EXPECT_FLOAT_EQ(camera->nearPlane, 0.1f);
+    EXPECT_EQ(camera->farPlane, 500);
+
+    auto* post = roots[2]->GetComponent<host::CapsuleCollider>();
+    ASSERT_NE(post, nullptr);
+    EXPECT_TRUE(post->isTrigger);
+    host::WorldShape lying = post->Shape();
+    EXPECT_NEAR(lying.ends[0].z, -1.25f, 1e-5);
+    EXPECT_NEAR(lying.ends[1].z, 1.25f, 1e-5);
+    EXPECT_NEAR(lying.center.x, 1, 1e-5);
 }
 
 }  // namespace
