@@ -289,6 +289,10 @@ float Input::GetAxis(std::string_view name) {
     TellUnknown("axis", name);
     return 0;
 }
+void Input::HookIn() {
+    Attach();
+}
+
 Key Input::ButtonKey(std::string_view name) {
     return name == "Jump" ? Key::Space : Key::None;
 }

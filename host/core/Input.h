@@ -95,6 +95,9 @@ public:
     // Runs the input phase: the frame side takes the device's changes, then the interface hears
     // the pointers. The host calls it once a frame once anything was fed.
     static void BeginFrame();
+    // Hooks the input phase into the current host now rather than at the first input fed, so an
+    // input hook added after this call reads the frame's input and not the last frame's.
+    static void HookIn();
     // Nothing held, nothing queued, the cursor free and shown, as at start.
     static void Reset();
 };

@@ -31,9 +31,8 @@ struct TapState {
     Ref<Collider> pressed;
 
     TapState() {
-        // The input phase hooks itself in on the first input fed; typing nothing feeds it now,
-        // so it runs ahead of this hook and the pointer read below is this frame's.
-        Input::Type({});
+        // The input phase runs ahead of this hook, so the pointer read below is this frame's.
+        Input::HookIn();
         Host::Current().AddInputHook([] {
             if (auto* state = HostScoped<TapState>::Peek()) state->Frame();
         });
