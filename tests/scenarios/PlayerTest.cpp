@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -140,19 +139,8 @@ TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
         << run.output;
 }
 
-// A copy of the package whose first scene quits the app on the Escape key (the back button).
-std::string PackageThatQuitsOnEscape() {
-    std::filesystem::remove_all("package");
-    std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream("package/scenes/Startup.json"));
-    scene["objects"][0]["children"].push_back(
-        {{"name", "BackButton"}, {"components", {{{"type", "ApplicationClose"}}}}});
-    std::ofstream("package/scenes/Startup.json") << scene.dump(2);
-    return "package";
-}
-
 TEST(Player, EndsWithTheFrameInWhichTheAppQuits) {
-    std::string package = PackageThatQuitsOnEscape();
+    const std::string package = MUSEUM_PACKAGE_DIR;  // the back button (Escape) quits, anywhere
     std::ofstream("visit") << "key A\nkey Escape\nwait 30 frames\n";
     PlayerRun run = Player({"--package", package, "--script", "visit"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
