@@ -18,6 +18,11 @@ bool Moved(const host::Touch& t) {
     return t.phase == host::TouchPhase::Moved;
 }
 
+// A finger the system took away is gone as surely as one lifted.
+bool Lifted(const host::Touch& t) {
+    return t.phase == host::TouchPhase::Ended || t.phase == host::TouchPhase::Canceled;
+}
+
 }  // namespace
 
 void CameraCtrl::SetDistance(float newDistance) {
@@ -71,7 +76,7 @@ void CameraCtrl::ReadGestures() {
     if (count == 1) {
         const host::Touch& touch = host::Input::GetTouch(0);
         const host::Vector3 at = OnScreen(touch.position);
-        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended) {
+        if (touch.phase == TouchPhase::Began || Lifted(touch)) {
             mPos = at;
         } else if (Moved(touch) && !(at == mPos)) {
             wantedRotationAngleX += (mPos.x - at.x) * -ORBIT_DEGREES_PER_PIXEL;
@@ -99,8 +104,8 @@ void CameraCtrl::ReadGestures() {
         oldShiftPos = midpoint;
     }
     // The orbit goes on from the finger that stays, without a jump.
-    if (first.phase == TouchPhase::Ended) mPos = OnScreen(second.position);
-    if (second.phase == TouchPhase::Ended) mPos = OnScreen(first.position);
+    if (Lifted(first)) mPos = OnScreen(second.position);
+    if (Lifted(second)) mPos = OnScreen(first.position);
 }
 
 void CameraCtrl::ReadScrollWheel() {

@@ -21,7 +21,7 @@ constexpr float EPS = 1e-4f;
 
 // One change of the visitor's input, fed between two frames.
 struct Act {
-    enum Kind { Down, Move, Up, Scroll } kind;
+    enum Kind { Down, Move, Up, Cancel, Scroll } kind;
     int finger = 0;
     Vector2 at;
     float notches = 0;
@@ -34,6 +34,9 @@ Act Move(int finger, float x, float y) {
 }
 Act Up(int finger) {
     return {Act::Up, finger, {}};
+}
+Act Cancel(int finger) {
+    return {Act::Cancel, finger, {}};
 }
 Act Wheel(float notches) {
     return {Act::Scroll, 0, {}, notches};
@@ -51,6 +54,9 @@ void Feed(const Act& act) {
             break;
         case Act::Up:
             host::Input::TouchUp(act.finger);
+            break;
+        case Act::Cancel:
+            host::Input::TouchCancel(act.finger);
             break;
         case Act::Scroll:
             host::Input::Scroll(act.notches);
@@ -142,6 +148,9 @@ TEST_F(CameraCtrlTest, GesturesAndTheWheelMoveWhatTheCameraAsksFor) {
         {"lifting the second of two fingers orbits on from the one that stays",
          {{Down(0, 100, 100), Down(1, 300, 100)}, {Up(1)}, {Move(0, 100, 80)}},
          {0, 5, 10, 0, 0}},
+        {"a finger of two taken away by the system orbits on from the one that stays",
+         {{Down(0, 100, 100), Down(1, 300, 100)}, {Cancel(0)}, {Move(1, 340, 100)}},
+         {10, 0, 10, 0, 0}},
         {"three fingers do nothing",
          {{Down(0, 100, 100), Down(1, 300, 100), Down(2, 500, 100)}, {Move(1, 600, 300), Move(0, 0, 0)}},
          {0, 0, 10, 0, 0}},
