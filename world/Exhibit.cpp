@@ -3,11 +3,11 @@
 #include <string>
 
 #include "host/core/Log.h"
-#include "world/InterfaceTouch.h"
+#include "world/ColliderAction.h"
 #include "world/Seams.h"
 
 void Exhibit::OpenExhibit() {
-    if (AnyTouchOverInterface()) return;
+    if (ColliderAction::PointerOverUI()) return;
     if (!dbExhibit) {
         host::log::Warning("Exhibit " + GetObject().name + " has no record to open");
         return;

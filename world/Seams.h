@@ -5,6 +5,7 @@
 // it goes; a caller that finds an entry empty has met a missing object: it logs a warning and
 // skips that step.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/assets/Asset.h"
@@ -15,8 +16,16 @@ struct Seams {
     static inline std::function<void()> loadGuide;
     // The hall audio controller: the hall's reverb on or off.
     static inline std::function<void(bool enabled)> enableReverb;
+    // The tour controller: whether a tour is in progress. Empty: there is no tour.
+    static inline std::function<bool()> tourInProgress;
     // The panel hub: opens the panel of the exhibit with that id.
     static inline std::function<void(int exhibitId, bool tourExhibit)> openExhibit;
+    // The panel hub: the library, listing videos only.
+    static inline std::function<void()> openLibraryPanel;
+    // The panel hub: the list of the exhibits.
+    static inline std::function<void()> openExhibitPanel;
+    // The panel hub: the country viewer with the flag picture of that file name.
+    static inline std::function<void(const std::string& countryFile)> openCountry;
     // The first-person controller on the player: takes the hall's footstep sounds; false when the
     // player has none.
     static inline std::function<bool(host::Object& player, const std::vector<host::AudioClipRef>& sounds)>
@@ -27,8 +36,15 @@ struct Seams {
     static void ResetClassState() {
         loadGuide = nullptr;
         enableReverb = nullptr;
+        tourInProgress = nullptr;
         openExhibit = nullptr;
+        openLibraryPanel = nullptr;
+        openExhibitPanel = nullptr;
+        openCountry = nullptr;
         setFootstepSounds = nullptr;
         findParticleEffect = nullptr;
     }
+
+    // A missing tour controller counts as no tour.
+    static bool TourInProgress() { return tourInProgress && tourInProgress(); }
 };
