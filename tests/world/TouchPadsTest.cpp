@@ -8,6 +8,7 @@
 #include "host/core/Input.h"
 #include "host/ui/RectTransform.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/InterfaceBuilder.h"
 #include "world/MobileInput.h"
 #include "world/Seams.h"
 #include "world/SwipeEvent.h"
@@ -148,6 +149,28 @@ TEST_F(ScreenHalvesTest, ASecondFingerInTheSameHalfIsIgnored) {
     StepFrames(1);
     EXPECT_EQ(pads->GetMovementOffset(), (Vector2{0, 30}));
     EXPECT_EQ(pads->GetLookDelta(), (Vector2{5, 0}));
+}
+
+TEST_F(ScreenHalvesTest, ATouchOnTheInterfaceHoldsEveryTouchUnlessTheTutorialShows) {
+    testsupport::InterfaceBuilder ui(*host);
+    ui.Panel("Panel", {800, 0, 200, 200});
+    for (bool tutorial : {false, true}) {
+        Seams::tutorialActive = [tutorial] { return tutorial; };
+        Input::TouchDown(0, {100, 100});
+        StepFrames(1);
+        Input::TouchDown(1, {900, 100});  // on the panel
+        StepFrames(1);
+        Input::TouchUp(0);  // not seen without the tutorial: the joystick stays down
+        StepFrames(1);
+        EXPECT_EQ(pads->movementTouch.IsActive(), !tutorial) << tutorial;
+        Input::TouchUp(1);
+        StepFrames(2);
+        Input::TouchDown(2, {100, 100});
+        StepFrames(1);
+        Input::TouchUp(2);
+        StepFrames(1);
+        EXPECT_FALSE(pads->movementTouch.IsActive());
+    }
 }
 
 class SwipeTest : public TouchPadsTest {
