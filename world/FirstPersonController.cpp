@@ -54,6 +54,7 @@ void FirstPersonController::OnEveryFrame() {
 
     const bool grounded = characterController && characterController->IsGrounded();
     if (!previouslyGrounded && grounded) {
+        StopTask("LandingBob");
         StartTask("LandingBob", jumpBob.Cycle());
         PlayLandingSound();
         moveDir.y = 0;

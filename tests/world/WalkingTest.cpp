@@ -12,6 +12,7 @@
 #include "host/media/AudioSource.h"
 #include "host/physics/CharacterController.h"
 #include "host/physics/Collider.h"
+#include "host/physics/Rigidbody.h"
 #include "host/scene/Camera.h"
 #include "tests/support/HostFixture.h"
 #include "world/FirstPersonController.h"
@@ -180,6 +181,43 @@ TEST_F(WalkingTest, TheJoystickWalksForwardAtWalkSpeed) {
     EXPECT_NEAR(walker->MoveDirection().z, walker->walkSpeed, 1e-4);
     EXPECT_NEAR(walker->MoveDirection().x, 0, 1e-4);
     EXPECT_GT(player->GetTransform().Position().z, 0.5f);
+}
+
+TEST_F(WalkingTest, WalkingIntoALooseBodyPushesItButStandingOnOneDoesNot) {
+    struct Case {
+        const char* what;
+        Vector3 at, size;  // of a box with a rigid body
+        bool kinematic;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"loose, ahead", {0, 0.5f, 1.5f}, {1, 1, 1}, false, true},
+        {"kinematic, ahead", {0, 0.5f, 1.5f}, {1, 1, 1}, true, false},
+        {"loose, underfoot", {0, 0.25f, 0}, {10, 0.5f, 10}, false, false},
+    };
+    for (const Case& c : cases) {
+        host::Object* box = host->CreateObject("Box");
+        box->GetTransform().localPosition = c.at;
+        box->AddComponent<host::BoxCollider>()->size = c.size;
+        auto* body = box->AddComponent<host::Rigidbody>();
+        body->isKinematic = c.kinematic;
+        Player({0, 1.5f, 0});
+        StepFrames(10);
+        body->ClearAppliedForces();
+        HoldForward();
+        StepFrames(60);
+        EXPECT_EQ(!body->AppliedForces().empty(), c.pushed) << c.what;
+        for (const host::AppliedForce& push : body->AppliedForces()) {
+            EXPECT_EQ(push.mode, host::ForceMode::Impulse) << c.what;
+            ASSERT_TRUE(push.position) << c.what;
+            EXPECT_NEAR(push.position->z, c.at.z - c.size.z / 2, 0.02f) << c.what;  // the box's near face
+        }
+        Input::TouchUp(0);
+        StepFrames(1);
+        host::Destroy(player);
+        host::Destroy(box);
+        StepFrames(1);
+    }
 }
 
 TEST_F(WalkingTest, WithControlsOffThePlayerOnlyFallsAndTakesNoSteps) {
