@@ -2,6 +2,7 @@
 // player with its controls off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,31 @@ TEST_F(WalkingTest, WalkingIntoALooseBodyPushesItButStandingOnOneDoesNot) {
         host::Destroy(box);
         StepFrames(1);
     }
+}
+
+TEST_F(WalkingTest, AJumpSoundsLeavesTheGroundAndLandsWithADip) {
+    FirstPersonController* walker = Player();
+    walker->jumpSound = Clip("Jump");
+    walker->landSound = Clip("Land");
+    StepFrames(10);
+    Played();
+    Input::KeyDown(host::Key::Space);
+    StepFrames(1);
+    Input::KeyUp(host::Key::Space);
+    StepFrames(3);
+    auto* capsule = player->GetComponent<host::CharacterController>();
+    EXPECT_TRUE(walker->Jumping());
+    EXPECT_FALSE(capsule->IsGrounded());
+    float dip = 0;
+    for (int frame = 0; frame < 120 && !capsule->IsGrounded(); ++frame) StepFrames(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames(1);
+        dip = std::max(dip, 0.7f - eye->GetTransform().localPosition.y);
+    }
+    EXPECT_FALSE(walker->Jumping());
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Jump", "Land"}));
+    EXPECT_GT(dip, 0.01f);
+    EXPECT_FLOAT_EQ(eye->GetTransform().localPosition.y, 0.7f);  // back at rest
 }
 
 TEST_F(WalkingTest, WithControlsOffThePlayerOnlyFallsAndTakesNoSteps) {
