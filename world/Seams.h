@@ -1,14 +1,16 @@
 #pragma once
 // Calls from the halls into behaviours that live elsewhere in the world and may be missing: the
-// tour controller, the panel hub, the hall audio controller, the player's first-person controller
-// and its snow effect. Each fills its entry here while it is the one in charge and empties it when
-// it goes; a caller that finds an entry empty has met a missing object: it logs a warning and
-// skips that step.
+// tour controller, the panel hub, the hall audio controller, the first-run tutorial, the player's
+// first-person controller, its navigation agent and its snow effect. Each fills its entry here
+// while it is the one in charge and empties it when it goes; a caller that finds an entry empty
+// has met a missing object: it logs a warning and skips that step.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/assets/Asset.h"
+#include "host/core/Math.h"
 #include "host/core/Object.h"
 
 struct Seams {
@@ -30,6 +32,10 @@ struct Seams {
     // player has none.
     static inline std::function<bool(host::Object& player, const std::vector<host::AudioClipRef>& sounds)>
         setFootstepSounds;
+    // The first-run tutorial: whether it is showing. No tutorial is a tutorial that is not active.
+    static inline std::function<bool()> tutorialActive;
+    // The navigation agent on the player object: its velocity, or nothing when that object has none.
+    static inline std::function<std::optional<host::Vector3>(host::Object& player)> navigationVelocity;
     // The object of the first particle effect on the player or its shown descendants, or nothing.
     static inline std::function<host::Object*(host::Object& player)> findParticleEffect;
 
@@ -43,6 +49,8 @@ struct Seams {
         openCountry = nullptr;
         setFootstepSounds = nullptr;
         findParticleEffect = nullptr;
+        tutorialActive = nullptr;
+        navigationVelocity = nullptr;
     }
 
     // A missing tour controller counts as no tour.

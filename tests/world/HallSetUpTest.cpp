@@ -17,6 +17,7 @@
 #include "tests/support/AppHost.h"
 #include "tests/support/PackageBundles.h"
 #include "world/Exhibit.h"
+#include "world/FirstPersonController.h"
 #include "world/LevelLoader.h"
 #include "world/Seams.h"
 
@@ -228,13 +229,6 @@ TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     std::vector<std::string> footsteps;
     Seams::loadGuide = [&] { ++guides; };
     Seams::enableReverb = [&](bool on) { reverb.push_back(on); };
-    Seams::setFootstepSounds = [&](host::Object& player, const std::vector<host::AudioClipRef>& sounds) {
-        EXPECT_EQ(player.tag, Constants::PLAYER_TAG);
-        std::string names;
-        for (auto& sound : sounds) names += (sound ? sound.Name() : "(not loaded)") + " ";
-        footsteps.push_back(names);
-        return true;
-    };
     host::Ref<host::Object> snow;
     Seams::findParticleEffect = [&](host::Object& player) {
         snow = host->CreateObject("Snow", &player);
@@ -245,6 +239,13 @@ TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     for (const char* hall : HALLS) {
         LoadAndWait(hall);
         snowing.push_back(Shown(snow));
+        // The player's own controller takes the sounds.
+        host::Object* player = host->FindWithTag(Constants::PLAYER_TAG);
+        auto* controller = player ? player->GetComponent<FirstPersonController>() : nullptr;
+        ASSERT_TRUE(controller) << hall;
+        std::string names;
+        for (auto& sound : controller->footstepSounds) names += (sound ? sound.Name() : "(not loaded)") + " ";
+        footsteps.push_back(names);
     }
     EXPECT_EQ(guides, 5);
     EXPECT_EQ(reverb, (std::vector<bool>{false, true, true, false, true}));
