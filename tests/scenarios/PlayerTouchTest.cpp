@@ -146,18 +146,35 @@ TEST(PlayerTouch, FingersActInTheNextFrameAndStrokesStepTheirFrames) {
     EXPECT_LE(frames, 40) << run.output;
 }
 
+TEST(PlayerTouch, APressAndReleaseOnAButtonClickItOnlyOnceFramesRun) {
+    const std::string panel = "Systems/LevelLoader/ConfirmationPanel";
+    PlayerRun run = Visit("invoke " + panel + " SetActive true\npress 760 320\nrelease\nprint interface\n" +
+                          "wait 2 frames\nprint interface\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The cancel button's centre; no frame ran between the release and the first print.
+    EXPECT_TRUE(InOrder(run.output,
+                        {"> print interface\n  interface in scene MinimapScene:\n    ConfirmationPanel at ",
+                         "> wait 2 frames\n",
+                         "> print interface\n  interface in scene MinimapScene:\n"
+                         "    (nothing)\n"}))
+        << run.output;
+}
+
 TEST(PlayerTouch, TapsAimAtElementCentresAndCollidersThroughTheMainCamera) {
     std::string package = PackageWithCameraAndField();
     PlayerRun run = Visit(
         "tap Systems/Ahead\ntap Systems/Right\ninvoke Systems/LevelLoader/ConfirmationPanel SetActive true\n"
-        "tap Systems/LevelLoader/ConfirmationPanel/CancelButton\ndrag Systems/Form/Password 0 -100\n"
+        "tap Systems/LevelLoader/ConfirmationPanel/CancelButton\nprint interface\n"
+        "drag Systems/Form/Password 0 -100\n"
         "tap Systems/Behind\n",
         package);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     // The right box is 1 unit off the axis at depth 5: 540 / tan(30 degrees) / 5 pixels a unit.
     EXPECT_TRUE(InOrder(
         run.output, {"  tapped Systems/Ahead at 960 540\n", "  tapped Systems/Right at 1147.06 540\n",
-                     "  tapped Systems/LevelLoader/ConfirmationPanel/CancelButton at ",
+                     // The button's own centre, and its press closes the panel.
+                     "  tapped Systems/LevelLoader/ConfirmationPanel/CancelButton at 760 320\n",
+                     "  interface in scene MinimapScene:\n    Password at ",
                      "  dragged 300 230 to 300 130 in ", "  failed: Systems/Behind is behind the camera\n"}))
         << run.output;
 
@@ -205,6 +222,39 @@ TEST(PlayerTouch, InAHallThePlayerAndItsSoundsArePrinted) {
         {"  Player shown after ", "> print player\n  player Player at 0.00 1.00 -11.00\n", "  body yaw 0.0\n",
          "  camera pitch", "  grounded", "  nearby: ", "> print sounds\n  no sounds\n",
          "> print interface\n  interface in scene HallOfFame:\n", "    MainUI at 0 0 size "}))
+        << run.output;
+}
+
+// A copy of the package whose player walks on a character controller, looks through a head
+// camera tilted 15 degrees up, and has every exhibit of a hall within reach of its nearby trigger.
+std::string PackageWithAWalkingPlayer() {
+    std::filesystem::remove_all("package");
+    std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
+    nlohmann::json player = nlohmann::json::parse(std::ifstream("package/templates/Player.json"));
+    player["components"].push_back({{"type", "CharacterController"}});
+    player["children"][0]["components"][0]["fields"]["radius"] = 40;
+    player["children"].push_back({{"name", "Head"},
+                                  {"tag", "MainCamera"},
+                                  {"position", At(0, 0.8f, 0)},
+                                  {"rotation", At(-15, 0, 0)},
+                                  {"components", {{{"type", "Camera"}}}}});
+    std::ofstream("package/templates/Player.json") << player.dump(2);
+    return "package";
+}
+
+TEST(PlayerTouch, ThePlayerShowsItsLookAndNearbyExhibitsAndTapsReachTheHallThroughItsCamera) {
+    PlayerRun run = Visit(
+        "invoke Systems/LevelLoader LoadScene HallOfFame\nwait until portrait_wall shown\nwait 10 frames\n"
+        "print player\ntap glass_case\ntap HallOfFame/LevelExit\n",
+        PackageWithAWalkingPlayer());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(InOrder(run.output,
+                        {"  player Player at 0.00 1.00 -11.00\n  body yaw 0.0\n  camera pitch -15.0\n"
+                         "  grounded no\n",
+                         // In the order they came into reach, which is the catalogue's.
+                         "  nearby: glass_case, glass_case, trophy_mountain_cup, skis_victory_signed, "
+                         "portrait_wall\n",
+                         "  tapped glass_case at ", "  failed: HallOfFame/LevelExit is behind the camera\n"}))
         << run.output;
 }
 
