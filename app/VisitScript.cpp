@@ -144,6 +144,18 @@ bool ReadFinger(std::string_view& rest, int& finger) {
     return rest.empty() && Number(word, finger) && finger >= 0;
 }
 
+ScreenSize CurrentScreen() {
+    return {host::Screen::Width(), host::Screen::Height()};
+}
+
+// "$NAME" for an environment variable: a letter or "_", then letters, digits and "_".
+bool IsVariable(std::string_view text) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (text.size() < 2 || text[0] != '$' || !letter(text[1])) return false;
+    return std::all_of(text.begin() + 2, text.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
 bool IsNumber(std::string_view word) {
     float value = 0;
     return Number(word, value);
@@ -331,8 +343,8 @@ bool Runner::Run(const Command& command) {
                 if (!centre) return false;
                 from = *centre;
                 to = *centre + command.at;
-                if (!ScreenSize{host::Screen::Width(), host::Screen::Height()}.Contains(to)) {
-                    Fail(OffScreen(to, {host::Screen::Width(), host::Screen::Height()}));
+                if (!CurrentScreen().Contains(to)) {
+                    Fail(OffScreen(to, CurrentScreen()));
                     return false;
                 }
             }
@@ -551,7 +563,7 @@ std::optional<host::Vector2> Runner::AimAt(const std::string& path) {
         Fail(path + " is not shown");
         return std::nullopt;
     }
-    const ScreenSize screen{host::Screen::Width(), host::Screen::Height()};
+    const ScreenSize screen = CurrentScreen();
     host::Vector2 point;
     if (auto* rect = object->GetComponent<host::RectTransform>()) {
         point = rect->ScreenRect().Center();
@@ -606,7 +618,7 @@ bool Runner::Type(const Command& command) {
         return false;
     }
     std::string text = command.argument;
-    if (text.size() > 1 && text.front() == '$') {
+    if (IsVariable(text)) {
         const char* value = std::getenv(text.c_str() + 1);
         if (!value) {
             Fail("the environment variable " + text.substr(1) + " is not set");

@@ -204,10 +204,12 @@ TEST(PlayerTouch, APasswordTypedFromTheEnvironmentShowsOnlyAsStars) {
     EXPECT_EQ(run.output.find("  [TextWidget]"), std::string::npos) << "print PATH leaves the children out\n"
                                                                     << run.output;
 
-    run = Visit("type Systems/Form/Password $VISIT_UNSET_SECRET\n", package);
+    // Only a variable's name alone is looked up.
+    run =
+        Visit("type Systems/Form/Password $5 off\ntype Systems/Form/Password $VISIT_UNSET_SECRET\n", package);
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("  failed: the environment variable VISIT_UNSET_SECRET is not set\n"),
-              std::string::npos)
+    EXPECT_TRUE(InOrder(run.output, {"  typed \"******\" into Systems/Form/Password\n",
+                                     "  failed: the environment variable VISIT_UNSET_SECRET is not set\n"}))
         << run.output;
 }
 
