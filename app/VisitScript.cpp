@@ -641,12 +641,15 @@ bool Runner::Type(const Command& command) {
 }
 
 bool Runner::PrintPlayer() {
-    // The player is what walks: the object with the character controller, else the tagged one.
-    host::Object* player = nullptr;
-    if (auto* controller = host.FindObjectOfType<host::CharacterController>()) {
-        player = &controller->GetObject();
-    } else {
-        player = host.FindWithTag("Player");
+    // The player is what walks and is tagged so; else the tagged object, else whatever walks.
+    host::Object* player = host.FindWithTag("Player");
+    std::vector<host::CharacterController*> walkers = host.FindObjectsOfType<host::CharacterController>();
+    auto tagged = std::find_if(walkers.begin(), walkers.end(),
+                               [](host::CharacterController* c) { return c->GetObject().tag == "Player"; });
+    if (tagged != walkers.end()) {
+        player = &(*tagged)->GetObject();
+    } else if (!player && !walkers.empty()) {
+        player = &walkers.front()->GetObject();
     }
     if (!player) {
         Fail("no player in scene " + host::SceneManager::ActiveSceneName());

@@ -260,4 +260,14 @@ TEST(PlayerTouch, ThePlayerShowsItsLookAndNearbyExhibitsAndTapsReachTheHallThrou
         << run.output;
 }
 
+TEST(PlayerTouch, AtThePromptAPointOffTheScreenIsToldAndTheVisitGoesOn) {
+    std::ofstream("typed") << "press 5000 5\npress 5 5\nrelease\n";
+    PlayerRun run = scenarios::RunPlayer({"--package", MUSEUM_PACKAGE_DIR, "--interactive"}, {}, "typed", 30);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output,
+                        {"museum> press 5000 5\n  the point 5000 5 is off the screen (1920x1080)\n",
+                         "museum> press 5 5\n  finger 0 down at 5 5\n", "museum> release\n  finger 0 up\n"}))
+        << run.output;
+}
+
 }  // namespace
