@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    host::HostSettings settings;
+    settings.packageDir = options.package;
+    settings.settingsDir = SettingsFolder();
+    const visit::ScreenSize screen{settings.screenWidth, settings.screenHeight};
+
     // A script is read whole before anything runs, so a typo costs no visit.
     std::vector<visit::Command> commands;
     if (!options.script.empty()) {
@@ -150,7 +155,7 @@ int main(int argc, char** argv) {
         for (std::string text; std::getline(file, text);) {
             ++number;
             std::string error;
-            auto command = visit::Parse(text, error);
+            auto command = visit::Parse(text, error, screen);
             if (!error.empty()) {
                 std::cerr << "museum: " << options.script.string() << ":" << number << ": " << error << "\n";
                 return 2;
@@ -191,9 +196,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
 
-    host::HostSettings settings;
-    settings.packageDir = options.package;
-    settings.settingsDir = SettingsFolder();
     host::Host host(settings);
 
     const bool terminal = isatty(STDOUT_FILENO);
@@ -318,9 +320,8 @@ int main(int argc, char** argv) {
         if (options.interactive || typed) {
             // The world stands still while the prompt waits.
             if (typed)
-                std::printf(
-                    "reading visit commands from standard input (wait, invoke, key, lowmemory, print, quit); "
-                    "Ctrl-D ends\n");
+                std::printf("reading visit commands from standard input (%s); Ctrl-D ends\n",
+                            visit::COMMANDS);
             for (;;) {
                 std::printf("museum> ");
                 std::fflush(stdout);
@@ -328,7 +329,7 @@ int main(int argc, char** argv) {
                 if (!std::getline(std::cin, text)) break;
                 if (!typed) std::printf("%s\n", text.c_str());  // piped in: shown as if typed
                 std::string error;
-                auto command = visit::Parse(text, error);
+                auto command = visit::Parse(text, error, screen);
                 if (!error.empty()) std::printf("  %s\n", error.c_str());
                 if (!command) continue;
                 runner.Run(*command);

@@ -87,6 +87,17 @@ PlayerRun Run(const std::vector<std::string>& arguments, std::map<std::string, s
 
 }  // namespace detail
 
+// Whether `text` holds these pieces in this order.
+inline bool InOrder(const std::string& text, const std::vector<std::string>& pieces) {
+    size_t at = 0;
+    for (const auto& piece : pieces) {
+        at = text.find(piece, at);
+        if (at == std::string::npos) return false;
+        at += piece.size();
+    }
+    return true;
+}
+
 // Standard input comes from `input`: with nothing to play the player runs until its input ends.
 // The test's own settings folder is used; MUSEUM_PASSWORD is passed only when given.
 inline PlayerRun RunPlayer(const std::vector<std::string>& arguments,

@@ -10,6 +10,7 @@
 
 namespace {
 
+using scenarios::InOrder;
 using scenarios::PlayerRun;
 
 PlayerRun Player(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
@@ -36,28 +37,18 @@ TEST(Player, BrokenCatalogueIsReportedAndTheLoadStillFinishes) {
     EXPECT_NE(run.output.find("elements     0"), std::string::npos) << run.output;
 }
 
-// Whether `text` holds these pieces in this order.
-bool InOrder(const std::string& text, const std::vector<std::string>& pieces) {
-    size_t at = 0;
-    for (const auto& piece : pieces) {
-        at = text.find(piece, at);
-        if (at == std::string::npos) return false;
-        at += piece.size();
-    }
-    return true;
-}
-
 TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
     PlayerRun run =
         Player({"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/main-road.visit"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output, {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
-                                     "> invoke Systems/LevelLoader LoadScene HallOfFame\n",
-                                     "  ran LevelLoader.LoadScene(\"HallOfFame\") on Systems/LevelLoader\n",
-                                     "scene HallOfFame\n", "  interface in scene HallOfFame:\n    MainUI\n",
-                                     "  scene HallOfFame\n", "    - Respawn tag=Respawn\n",
-                                     "> invoke Systems/LevelLoader LoadMenu\n", "scene MinimapScene\n",
-                                     "  interface in scene MinimapScene:\n    (nothing)\n", "> quit\n"}))
+    EXPECT_TRUE(InOrder(
+        run.output,
+        {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
+         "> invoke Systems/LevelLoader LoadScene HallOfFame\n",
+         "  ran LevelLoader.LoadScene(\"HallOfFame\") on Systems/LevelLoader\n", "scene HallOfFame\n",
+         "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1280 720\n", "  scene HallOfFame\n",
+         "    - Respawn tag=Respawn\n", "> invoke Systems/LevelLoader LoadMenu\n", "scene MinimapScene\n",
+         "  interface in scene MinimapScene:\n    (nothing)\n", "> quit\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
 }
@@ -70,7 +61,9 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
     };
     const Case cases[] = {
         {"wait 2 frames\n\n# a comment\nwalk north\n", 2,
-         "visit:4: unknown command walk (wait, invoke, key, lowmemory, print, quit)"},
+         "visit:4: unknown command walk (wait, invoke, press, move, release, drag, point, hold, tap, key, "
+         "type, "
+         "scroll, lowmemory, print, quit)"},
         {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
         {"key Hyper\n", 2, "visit:1: key takes the name of a key or a button"},
         {"wait inf seconds\n", 2, "visit:1: wait takes a count of frames or seconds"},
@@ -117,13 +110,14 @@ TEST(Player, AVisitSwitchesTheInterfaceToGermanAndTheNextStartKeepsIt) {
 
 TEST(Player, InteractiveCommandsAreTheScriptCommandsAndEndWithTheInput) {
     std::ofstream("typed")
-        << "lowmemory\nprint now\ninvoke Systems/LevelLoader LoadScene Track\nwait 40 frames\n";
+        << "lowmemory\nprint\ninvoke Systems/LevelLoader LoadScene Track\nwait 40 frames\n";
     PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--interactive"}, "typed");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output, {"museum> lowmemory\n  low-memory signal raised\n",
-                                     "museum> print now\n  print takes tree or interface\n",
-                                     "ran LevelLoader.LoadScene(\"Track\")", "scene Track\n",
-                                     "  waited 40 frames; scene Track\n"}))
+    EXPECT_TRUE(InOrder(
+        run.output,
+        {"museum> lowmemory\n  low-memory signal raised\n",
+         "museum> print\n  print takes tree, interface, player, sounds or the path of an object\n",
+         "ran LevelLoader.LoadScene(\"Track\")", "scene Track\n", "  waited 40 frames; scene Track\n"}))
         << run.output;
 }
 
@@ -131,11 +125,11 @@ TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
     PlayerRun run =
         scenarios::RunPlayerAtTerminal({"--package", MUSEUM_PACKAGE_DIR}, "print interface\nquit\n", 20);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(
-        InOrder(run.output, {"scene MinimapScene\n",
-                             "reading visit commands from standard input (wait, invoke, key, lowmemory, "
-                             "print, quit); Ctrl-D ends\n",
-                             "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
+    EXPECT_TRUE(InOrder(run.output,
+                        {"scene MinimapScene\n",
+                         "reading visit commands from standard input (wait, invoke, press, move, release, "
+                         "drag, point, hold, tap, key, type, scroll, lowmemory, print, quit); Ctrl-D ends\n",
+                         "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
         << run.output;
 }
 
