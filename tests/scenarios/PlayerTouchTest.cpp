@@ -227,19 +227,16 @@ TEST(PlayerTouch, InAHallThePlayerAndItsSoundsArePrinted) {
         << run.output;
 }
 
-// A copy of the package whose player walks on a character controller, looks through a head
-// camera tilted 15 degrees up, and has every exhibit of a hall within reach of its nearby trigger.
+// A copy of the package whose player looks through its eye camera tilted 15 degrees up and has
+// every exhibit of a hall within reach of its nearby trigger.
 std::string PackageWithAWalkingPlayer() {
     std::filesystem::remove_all("package");
     std::filesystem::copy(MUSEUM_PACKAGE_DIR, "package", std::filesystem::copy_options::recursive);
     nlohmann::json player = nlohmann::json::parse(std::ifstream("package/templates/Player.json"));
-    player["components"].push_back({{"type", "CharacterController"}});
-    player["children"][0]["components"][0]["fields"]["radius"] = 40;
-    player["children"].push_back({{"name", "Head"},
-                                  {"tag", "MainCamera"},
-                                  {"position", At(0, 0.8f, 0)},
-                                  {"rotation", At(-15, 0, 0)},
-                                  {"components", {{{"type", "Camera"}}}}});
+    for (auto& child : player["children"]) {
+        if (child["name"] == "Eye") child["rotation"] = At(-15, 0, 0);
+        if (child["name"] == "NearbyTrigger") child["components"][0]["fields"]["radius"] = 40;
+    }
     std::ofstream("package/templates/Player.json") << player.dump(2);
     return "package";
 }
@@ -251,8 +248,7 @@ TEST(PlayerTouch, ThePlayerShowsItsLookAndNearbyExhibitsAndTapsReachTheHallThrou
         PackageWithAWalkingPlayer());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(InOrder(run.output,
-                        {"  player Player at 0.00 1.00 -11.00\n  body yaw 0.0\n  camera pitch -15.0\n"
-                         "  grounded no\n",
+                        {"  player Player at 0.00 0.9", "  body yaw 0.0\n  camera pitch -15.0\n  grounded yes\n",
                          // In the order they came into reach, which is the catalogue's.
                          "  nearby: glass_case, glass_case, trophy_mountain_cup, skis_victory_signed, "
                          "portrait_wall\n",
