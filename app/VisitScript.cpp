@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/Screen.h"
+#include "host/formats/Text.h"
 #include "host/media/AudioSource.h"
 #include "host/physics/CharacterController.h"
 #include "host/physics/Collider.h"
@@ -631,11 +632,7 @@ bool Runner::Type(const Command& command) {
     stepFrame();
     // As the field shows it: a password is never printed.
     std::string shown =
-        field->contentType == host::InputField::ContentType::Password
-            ? std::string(static_cast<size_t>(std::count_if(text.begin(), text.end(),
-                                                            [](char c) { return (c & 0xC0) != 0x80; })),
-                          '*')
-            : text;
+        field->contentType == host::InputField::ContentType::Password ? host::text::Masked(text) : text;
     Say("typed " + Quoted(shown) + " into " + command.path);
     return true;
 }

@@ -9,6 +9,13 @@
 #include <memory>
 
 namespace host::text {
+
+size_t CharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
 namespace {
 
 using Collators = std::map<std::string, std::unique_ptr<icu::Collator>, std::less<>>;

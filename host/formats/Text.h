@@ -1,10 +1,18 @@
 #pragma once
 // Locale-aware comparison and case mapping of UTF-8 texts, on ICU. A locale is named the ICU
 // way ("en", "de", "tr", "en_US"); a name ICU does not know falls back to its root rules.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace host::text {
+
+// The characters (code points) of a UTF-8 text: every byte that is not a continuation byte.
+size_t CharacterCount(std::string_view text);
+// One star a character, as a password is shown.
+inline std::string Masked(std::string_view text) {
+    return std::string(CharacterCount(text), '*');
+}
 
 // Below zero when `a` sorts before `b` in `locale`, zero when they sort alike, above zero after.
 // One collator is kept per locale, so sorting pays for it once.

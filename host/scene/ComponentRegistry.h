@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "host/core/Object.h"
+#include "host/formats/Text.h"
 #include "host/scene/SceneEvent.h"
 #include "host/scene/SceneFields.h"
 
@@ -192,7 +193,7 @@ bool RegisterComponent(std::string_view name) {
                             // Secrets (a password being typed) never reach a printout.
                             if (static_cast<const T&>(c).MaskedInPrint(field.key)) {
                                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-                                    out += '"' + std::string(value.size(), '*') + '"';
+                                    out += '"' + text::Masked(value) + '"';
                                 else
                                     out += "(masked)";
                                 return;

@@ -1,6 +1,7 @@
 #include "host/ui/InputField.h"
 
 #include "host/core/Input.h"
+#include "host/formats/Text.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/PointerDispatch.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-size_t CharacterCount(const std::string& s) {
-    size_t n = 0;
-    for (char c : s)
-        if (!IsContinuationByte(c)) ++n;
-    return n;
 }
 
 void RemoveLastCharacter(std::string& s) {
@@ -34,7 +28,8 @@ std::string Printable(const std::string& typed) {
 }  // namespace
 
 std::string InputField::Limited(const std::string& value) const {
-    if (characterLimit <= 0 || CharacterCount(value) <= static_cast<size_t>(characterLimit)) return value;
+    if (characterLimit <= 0 || text::CharacterCount(value) <= static_cast<size_t>(characterLimit))
+        return value;
     std::string cut;
     size_t n = 0;
     for (size_t i = 0; i < value.size(); ++i) {
@@ -59,7 +54,7 @@ void InputField::SetText(const std::string& value) {
 
 void InputField::UpdateDisplay() {
     if (TextWidget* shown = textComponent.Get())
-        shown->text = contentType == ContentType::Password ? std::string(CharacterCount(text), '*') : text;
+        shown->text = contentType == ContentType::Password ? text::Masked(text) : text;
     if (TextWidget* hint = placeholder.Get()) hint->SetEnabled(text.empty());
 }
 

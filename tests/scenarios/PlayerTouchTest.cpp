@@ -197,7 +197,7 @@ TEST(PlayerTouch, APasswordTypedFromTheEnvironmentShowsOnlyAsStars) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(
         InOrder(run.output,
-                {"  typed \"******\" into Systems/Form/Password\n", "  - Password layer=UI\n", "text=\"***",
+                {"  typed \"******\" into Systems/Form/Password\n", "  - Password layer=UI\n", "text=\"******\"",
                  "    Password at 100 200 size 400 60\n", "      Shown \"******\" at 100 200 size 400 60\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("s3cr"), std::string::npos) << run.output;
