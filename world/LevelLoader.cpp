@@ -11,6 +11,7 @@
 #include "host/core/AsyncOperation.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/render/Renderer.h"
 #include "host/scene/Instantiate.h"
 #include "host/scene/SceneManager.h"
 #include "world/Exhibit.h"
@@ -188,9 +189,9 @@ void LevelLoader::SetUpHall(const std::string& sceneName) {
             host::log::Warning("There is no LevelAudioController to set the reverb");
     }
     if (player) {
-        host::Object* snow = Seams::findParticleEffect ? Seams::findParticleEffect(*player) : nullptr;
-        if (snow)
-            snow->SetActive(IsSceneSnowing(sceneName));
+        // The snow: the first particle effect on the player or its shown descendants.
+        if (auto* snow = player->GetComponentInChildren<host::ParticleSystem>())
+            snow->GetObject().SetActive(IsSceneSnowing(sceneName));
         else
             host::log::Warning("The player has no particle effect for the snow");
     }

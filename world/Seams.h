@@ -1,7 +1,7 @@
 #pragma once
 // Calls from the halls into behaviours that live elsewhere in the world and may be missing: the
 // tour controller, the panel hub, the hall audio controller, the first-run tutorial, the player's
-// first-person controller, its navigation agent and its snow effect. Each fills its entry here
+// first-person controller and its navigation agent. Each fills its entry here
 // while it is the one in charge and empties it when it goes; a caller that finds an entry empty
 // has met a missing object: it logs a warning and skips that step.
 #include <functional>
@@ -36,8 +36,6 @@ struct Seams {
     static inline std::function<bool()> tutorialActive;
     // The navigation agent on the player object: its velocity, or nothing when that object has none.
     static inline std::function<std::optional<host::Vector3>(host::Object& player)> navigationVelocity;
-    // The object of the first particle effect on the player or its shown descendants, or nothing.
-    static inline std::function<host::Object*(host::Object& player)> findParticleEffect;
 
     static void ResetClassState() {
         loadGuide = nullptr;
@@ -48,7 +46,6 @@ struct Seams {
         openExhibitPanel = nullptr;
         openCountry = nullptr;
         setFootstepSounds = nullptr;
-        findParticleEffect = nullptr;
         tutorialActive = nullptr;
         navigationVelocity = nullptr;
     }

@@ -14,6 +14,7 @@
 #include "content/DataManager.h"
 #include "host/assets/BundleRequest.h"
 #include "host/assets/Resources.h"
+#include "host/render/Renderer.h"
 #include "tests/support/AppHost.h"
 #include "tests/support/PackageBundles.h"
 #include "world/Exhibit.h"
@@ -221,26 +222,23 @@ TEST_F(HallSetUpTest, BrokenPiecesOfAHallAreLoggedAndTheSceneLoadStillEnds) {
     EXPECT_EQ(Roots("sight_night_exp").size(), 0u) << "gone with the secret hall";
 }
 
-// With the tour controller, the hall audio controller, the first-person controller and a snow
-// effect there, each gets the hall's settings from the scene table.
+// With the tour controller, the hall audio controller and the player's own first-person controller
+// and snow effect there, each gets the hall's settings from the scene table.
 TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     int guides = 0;
     std::vector<bool> reverb;
     std::vector<std::string> footsteps;
     Seams::loadGuide = [&] { ++guides; };
     Seams::enableReverb = [&](bool on) { reverb.push_back(on); };
-    host::Ref<host::Object> snow;
-    Seams::findParticleEffect = [&](host::Object& player) {
-        snow = host->CreateObject("Snow", &player);
-        return snow.Get();
-    };
     BootToMenu();
     std::vector<bool> snowing;
     for (const char* hall : HALLS) {
         LoadAndWait(hall);
-        snowing.push_back(Shown(snow));
-        // The player's own controller takes the sounds.
+        // The player's own controller takes the sounds, its particle effect is the snow.
         host::Object* player = host->FindWithTag(Constants::PLAYER_TAG);
+        auto* snow = player ? player->GetComponentInChildren<host::ParticleSystem>(true) : nullptr;
+        ASSERT_TRUE(snow) << hall;
+        snowing.push_back(snow->GetObject().ActiveInHierarchy());
         auto* controller = player ? player->GetComponent<FirstPersonController>() : nullptr;
         ASSERT_TRUE(controller) << hall;
         std::string names;
