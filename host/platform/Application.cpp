@@ -14,6 +14,7 @@ namespace {
 // What the app sets lasts as long as its host.
 struct AppState {
     int targetFrameRate = -1;
+    bool fullScreen = false;
     bool quitRequested = false;
     std::vector<std::string> opened;
 };
@@ -68,6 +69,15 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     HostScoped<AppState>::Get().targetFrameRate = framesPerSecond;
+}
+
+bool Application::FullScreen() {
+    const AppState* state = HostScoped<AppState>::Peek();
+    return state && state->fullScreen;
+}
+
+void Application::SetFullScreen(bool on) {
+    HostScoped<AppState>::Get().fullScreen = on;
 }
 
 void Application::Quit() {

@@ -1,6 +1,6 @@
 #pragma once
-// The application as the platform runs it: its version, the frame rate it asks for, a request to
-// quit, and addresses handed to the system browser.
+// The application as the platform runs it: its version, the frame rate it asks for, full screen,
+// a request to quit, and addresses handed to the system browser.
 //
 // The browser is a stand-in: it records each address it opens and tells a listener (the player
 // prints it). It opens only http and https addresses with a host; anything else is refused with
@@ -24,6 +24,10 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // Whether the app fills the screen; off by default.
+    static bool FullScreen();
+    static void SetFullScreen(bool on);
+
     // Asks the platform to end the app; the player ends once the current frame is over.
     static void Quit();
     static bool QuitRequested();
@@ -35,7 +39,7 @@ public:
     // Told of every address as it opens; null removes it.
     static void SetUrlListener(std::function<void(const std::string&)> listener);
 
-    // The defaults, nothing opened, no quit asked, no listener.
+    // The defaults, not full screen, nothing opened, no quit asked, no listener.
     static void Reset();
 };
 

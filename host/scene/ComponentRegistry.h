@@ -17,8 +17,8 @@
 //   };
 //   HOST_COMPONENT(Door);   // once, in a .cpp (or a test) at namespace scope
 //
-// Operations take nothing, a bool, an int, a float, a text or an object; what they return is
-// dropped. An object has the operation "SetActive" (bool) of its own.
+// Operations take nothing, a bool, an int (or an enumeration, as its whole number), a float, a text
+// or an object; what they return is dropped. An object has the operation "SetActive" (bool) of its own.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -115,6 +115,9 @@ bool Convert(const Argument& argument, P& out) {
         if (auto* b = std::get_if<bool>(&argument)) return out = *b, true;
     } else if constexpr (std::is_same_v<V, int>) {
         if (auto* i = std::get_if<int>(&argument)) return out = *i, true;
+    } else if constexpr (std::is_enum_v<V>) {
+        // Scenes write an enumeration as its whole number.
+        if (auto* i = std::get_if<int>(&argument)) return out = static_cast<V>(*i), true;
     } else if constexpr (std::is_same_v<V, float>) {
         if (auto* f = std::get_if<float>(&argument)) return out = *f, true;
         if (auto* i = std::get_if<int>(&argument)) return out = static_cast<float>(*i), true;
@@ -124,7 +127,8 @@ bool Convert(const Argument& argument, P& out) {
         if (auto* o = std::get_if<Ref<Object>>(&argument)) return out = o->Get(), true;
         if (std::holds_alternative<std::monostate>(argument)) return out = nullptr, true;
     } else {
-        static_assert(!sizeof(V), "operations take a bool, an int, a float, a text or an object");
+        static_assert(!sizeof(V),
+                      "operations take a bool, an int, an enumeration, a float, a text or an object");
     }
     return false;
 }
@@ -133,7 +137,7 @@ template <class P>
 constexpr ArgumentKind KindOf() {
     using V = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<V, bool>) return ArgumentKind::Bool;
-    if constexpr (std::is_same_v<V, int>) return ArgumentKind::Int;
+    if constexpr (std::is_same_v<V, int> || std::is_enum_v<V>) return ArgumentKind::Int;
     if constexpr (std::is_same_v<V, float>) return ArgumentKind::Float;
     if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>)
         return ArgumentKind::Text;

@@ -72,6 +72,7 @@ public:
     void SetCount(int n) { heard.push_back("count " + std::to_string(n)); }
     void SetSpeed(float s) { heard.push_back("speed " + std::to_string(s)); }
     void Take(host::Object* o) { heard.push_back(std::string("take ") + (o ? o->name : "none")); }
+    void SetMood(Mood m) { heard.push_back("mood " + std::to_string(static_cast<int>(m))); }
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -89,7 +90,8 @@ public:
         return std::make_tuple(
             host::Operation("Ping", &Probe::Ping), host::Operation("Toggle", &Probe::Toggle),
             host::Operation("Say", &Probe::Say), host::Operation("SetCount", &Probe::SetCount),
-            host::Operation("SetSpeed", &Probe::SetSpeed), host::Operation("Take", &Probe::Take));
+            host::Operation("SetSpeed", &Probe::SetSpeed), host::Operation("Take", &Probe::Take),
+            host::Operation("SetMood", &Probe::SetMood));
     }
 };
 

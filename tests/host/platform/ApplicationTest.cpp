@@ -63,9 +63,12 @@ TEST_F(ApplicationTest, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
     EXPECT_EQ(heard, opened);
 }
 
-TEST_F(ApplicationTest, VersionFrameRateAndQuitBelongToTheHostAndANewHostStartsAtTheDefaults) {
+TEST_F(ApplicationTest, VersionFrameRateFullScreenAndQuitBelongToTheHostAndANewHostStartsAtTheDefaults) {
     EXPECT_EQ(Application::Version(), "1.0.0");
     EXPECT_EQ(Application::TargetFrameRate(), -1);
+    EXPECT_FALSE(Application::FullScreen());
+    Application::SetFullScreen(true);
+    EXPECT_TRUE(Application::FullScreen());
     Application::SetTargetFrameRate(30);
     Application::Quit();
     ASSERT_TRUE(Application::OpenURL("https://morvane.example/"));
@@ -78,6 +81,7 @@ TEST_F(ApplicationTest, VersionFrameRateAndQuitBelongToTheHostAndANewHostStartsA
     host = std::make_unique<host::Host>(settings);
     EXPECT_EQ(Application::Version(), "2.4.1");
     EXPECT_EQ(Application::TargetFrameRate(), -1);
+    EXPECT_FALSE(Application::FullScreen());
     EXPECT_FALSE(Application::QuitRequested());
     EXPECT_TRUE(Application::OpenedUrls().empty());
 

@@ -265,6 +265,19 @@ TEST_F(SceneDataTest, RunningAnOperationByNameReachesEveryComponentThatHasIt) {
     EXPECT_EQ(a->heard.size(), 2u);
 }
 
+TEST_F(SceneDataTest, AnOperationTakingAnEnumerationIsHandedItsWholeNumber) {
+    auto roots = Read(R"({"objects": [{"name": "Row", "components": [{"type": "Probe", "id": "p", "fields": {
+        "onPing": [{"target": {"ref": "p"}, "operation": "SetMood", "argument": 2}]}}]}]})");
+    auto* p = roots[0]->GetComponent<Probe>();
+    p->onPing.Invoke();
+    EXPECT_EQ(host::SendMessage(*roots[0], "SetMood", 1), 1);
+    EXPECT_EQ(p->heard, (Lines{"mood 2", "mood 1"}));
+    EXPECT_TRUE(log->Lines().empty());
+    EXPECT_EQ(host::SendMessage(*roots[0], "SetMood", 0.5f), 1);
+    EXPECT_EQ(log->Count("error: Operation SetMood takes a whole number, not a number"), 1u);
+    EXPECT_EQ(p->heard.size(), 2u);
+}
+
 TEST_F(SceneDataTest, FindsLookInShownObjectsUnlessAsked) {
     auto roots = Read(R"({"objects": [
       {"name": "A", "tag": "GuidePoint", "active": false, "components": [{"type": "Probe"}]},
