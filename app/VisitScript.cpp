@@ -26,6 +26,7 @@
 #include "world/Exhibit.h"
 #include "world/ExhibitNearbyDetector.h"
 #include "world/ExhibitSet.h"
+#include "world/LevelController.h"
 
 namespace visit {
 
@@ -744,6 +745,11 @@ std::string Runner::PrintInterface(host::Host& host) {
     for (host::Scene* scene : {&host.PersistentScene(), &host.ActiveScene()})
         for (host::Object* root : scene->Roots()) visit(*root, 0);
     if (out.size() == before) out += "    (nothing)\n";
+    // The hub opens one panel at a time; say which, while the hub is shown.
+    if (LevelController* hub = LevelController::instance.Get(); hub && hub->GetObject().ActiveInHierarchy()) {
+        host::Object* open = hub->OpenPanel();
+        out += "  hub panel: " + (open ? open->name : std::string("none")) + "\n";
+    }
     return out;
 }
 

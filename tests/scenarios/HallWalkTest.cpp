@@ -30,9 +30,9 @@ TEST(HallWalk, TheVisitorTapsWalksUpToAnExhibitAndTurns) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(InOrder(
         run.output,
-        {"  nearby: (none)\n", "warning: There is no LevelController to open exhibit 108\n",
-         "  tapped trophy_mountain_cup at ", "warning: There is no LevelController to open the library\n",
-         "  tapped HallOfFame/TVScreen at ", "  body yaw 0.0\n", "  nearby: trophy_mountain_cup\n",
+        {"  nearby: (none)\n", "  tapped trophy_mountain_cup at ", "  tapped HallOfFame/TVScreen at ",
+         "        LibraryPanel at ", "  hub panel: LibraryPanel\n", "  tapped Systems/LevelLoader/MainUI/Hub/LibraryPanel/CloseButton",
+         "  body yaw 0.0\n", "  nearby: trophy_mountain_cup\n",
          "  body yaw 60.0\n", "  nearby: trophy_mountain_cup\n", "Player played StepStone"}))
         << run.output;
     auto at = Positions(run.output);

@@ -19,6 +19,7 @@
 #include "tests/support/PackageBundles.h"
 #include "world/Exhibit.h"
 #include "world/FirstPersonController.h"
+#include "world/LevelAudioController.h"
 #include "world/LevelLoader.h"
 #include "world/Seams.h"
 
@@ -222,14 +223,13 @@ TEST_F(HallSetUpTest, BrokenPiecesOfAHallAreLoggedAndTheSceneLoadStillEnds) {
     EXPECT_EQ(Roots("sight_night_exp").size(), 0u) << "gone with the secret hall";
 }
 
-// With the tour controller, the hall audio controller and the player's own first-person controller
+// With the tour controller, the package's hall audio controller and the player's own first-person controller
 // and snow effect there, each gets the hall's settings from the scene table.
 TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     int guides = 0;
-    std::vector<bool> reverb;
+    std::vector<float> reverb;
     std::vector<std::string> footsteps;
     Seams::loadGuide = [&] { ++guides; };
-    Seams::enableReverb = [&](bool on) { reverb.push_back(on); };
     BootToMenu();
     std::vector<bool> snowing;
     for (const char* hall : HALLS) {
@@ -244,9 +244,15 @@ TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
         std::string names;
         for (auto& sound : controller->footstepSounds) names += (sound ? sound.Name() : "(not loaded)") + " ";
         footsteps.push_back(names);
+        // The hall audio controller sets the shared mixer's reverb in decibels.
+        float wet = 1;
+        ASSERT_TRUE(LevelAudioController::instance) << hall;
+        auto* mixer = LevelAudioController::instance->audioMixer.Get<host::AudioMixer>();
+        ASSERT_TRUE(mixer && mixer->GetFloat(LevelAudioController::REVERB, wet)) << hall;
+        reverb.push_back(wet);
     }
     EXPECT_EQ(guides, 5);
-    EXPECT_EQ(reverb, (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(reverb, (std::vector<float>{-80, 0, 0, -80, 0}));
     EXPECT_EQ(snowing, (std::vector<bool>{true, false, false, true, false}));
     EXPECT_EQ(footsteps, (std::vector<std::string>{"StepSnow1 StepSnow2 ", "StepStone1 StepStone2 ",
                                                    "StepStone1 StepStone2 ", "StepWood1 StepWood2 ",

@@ -1,5 +1,6 @@
 // The tap targets of every hall of the real package: a TV screen, a tablet and a flag within the
-// hall's walls that a visitor at the start point can tap, and exhibits that open on a tap.
+// hall's walls that a visitor at the start point can tap to open their panels, and exhibits that
+// open on a tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "world/CountryFlag.h"
 #include "world/Exhibit.h"
 #include "world/ExhibitRaycaster.h"
+#include "world/HubPanels.h"
+#include "world/LevelController.h"
 #include "world/LevelLoader.h"
 #include "world/Seams.h"
 #include "world/TVScreen.h"
@@ -25,7 +28,27 @@ const char* const HALLS[] = {"Track", "HallOfFame", "SecretHall", "HouseOfOrigin
 
 class HallTapTargetsTest : public testsupport::AppTest {
 protected:
-    ~HallTapTargetsTest() override { Seams::ResetClassState(); }
+    HallTapTargetsTest() {
+        // Stand-ins for the exhibit panel and the country viewer, which record what they open.
+        HubPanels::openExhibit = [this](host::Object&, std::shared_ptr<DBExhibit> exhibit, bool) {
+            opened.push_back("exhibit " + std::to_string(exhibit->id));
+        };
+        HubPanels::openCountry = [this](host::Object&, const std::string& file) {
+            opened.push_back("country " + file);
+        };
+    }
+    ~HallTapTargetsTest() override {
+        Seams::ResetClassState();
+        HubPanels::ResetClassState();
+    }
+
+    // The hub's shown panel, which the tap opened, is closed again so it covers nothing.
+    std::string ClosePanel() {
+        host::Object* open = LevelController::instance ? LevelController::instance->OpenPanel() : nullptr;
+        if (!open) return "";
+        open->SetActive(false);
+        return open->name;
+    }
 
     // The one object of the hall that carries T.
     template <class T>
@@ -64,6 +87,7 @@ protected:
     }
 
     host::Object* eye = nullptr;
+    std::vector<std::string> opened;
 };
 
 TEST_F(HallTapTargetsTest, EveryHallHasATVTabletAndFlagInReachAndItsExhibitsOpenOnATap) {
@@ -87,16 +111,19 @@ TEST_F(HallTapTargetsTest, EveryHallHasATVTabletAndFlagInReachAndItsExhibitsOpen
         host::Vector3 low = floorBox->WorldCenter() - floorBox->size * 0.5f;
         host::Vector3 high = floorBox->WorldCenter() + floorBox->size * 0.5f;
 
+        ClosePanel();  // the first-run tutorial
         const std::vector<std::pair<host::Object*, std::string>> targets = {
-            {One<TVScreen>(hall), "the library"},
-            {One<Tablet>(hall), "the exhibit list"},
-            {One<CountryFlag>(hall), ""},
+            {One<TVScreen>(hall), "LibraryPanel"},
+            {One<Tablet>(hall), "ExhibitListPanel"},
+            {One<CountryFlag>(hall), "CountryViewer"},
         };
-        for (auto [target, opens] : targets) {
+        for (auto [target, panel] : targets) {
             ASSERT_NE(target, nullptr) << hall;
+            opened.clear();
+            std::vector<std::string> expected;
             if (auto* flag = target->GetComponent<CountryFlag>()) {
                 EXPECT_TRUE(flag->countryPicName.ends_with(".png")) << hall;
-                opens = "country " + flag->countryPicName;
+                expected.push_back("country " + flag->countryPicName);
             }
             auto* box = target->GetComponent<host::BoxCollider>();
             ASSERT_NE(box, nullptr) << hall << " " << target->name;
@@ -105,10 +132,9 @@ TEST_F(HallTapTargetsTest, EveryHallHasATVTabletAndFlagInReachAndItsExhibitsOpen
                 << hall << " " << target->name << " within the walls";
             EXPECT_TRUE(InSight(*box)) << hall << " " << target->name << " seen from the start";
 
-            const std::string warning = "warning: There is no LevelController to open " + opens;
-            const size_t before = log->Count(warning);
             TapThrough(*box);
-            EXPECT_EQ(log->Count(warning), before + 1) << hall << " " << target->name;
+            EXPECT_EQ(ClosePanel(), panel) << hall << " " << target->name;
+            EXPECT_EQ(opened, expected) << hall << " " << target->name;
         }
 
         // Each exhibit is on the layer of the mask; the ones in sight open on a tap.
@@ -117,10 +143,10 @@ TEST_F(HallTapTargetsTest, EveryHallHasATVTabletAndFlagInReachAndItsExhibitsOpen
             EXPECT_EQ(exhibit->GetObject().layer, exhibitLayer) << hall << " " << exhibit->GetObject().name;
             auto* collider = exhibit->GetObject().GetComponent<host::Collider>();
             if (!InSight(*collider)) continue;
-            const std::string warning = "warning: There is no LevelController to open exhibit " +
-                                        std::to_string(exhibit->dbExhibit->id);
+            opened.clear();
             TapThrough(*collider);
-            EXPECT_EQ(log->Count(warning), 1u) << hall << " " << exhibit->GetObject().name;
+            EXPECT_EQ(opened, std::vector<std::string>{"exhibit " + std::to_string(exhibit->dbExhibit->id)})
+                << hall << " " << exhibit->GetObject().name;
             ++tapped;
         }
         EXPECT_GT(tapped, 0) << hall;

@@ -1,0 +1,95 @@
+#pragma once
+// The panel hub of the halls: taps on hall objects, the guide, venue flags, library rows and the
+// exhibit panel's media items all end here. It sits on the interface root, whose direct children
+// are the panels; opening one of its own panels hides every child first, in child order, then
+// shows that one. Library items and exhibits open over what is open.
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "content/Records.h"
+#include "host/core/Object.h"
+#include "host/formats/Json.h"
+#include "host/scene/ComponentRegistry.h"
+#include "world/Venue.h"
+
+class LevelController : public host::Behaviour {
+public:
+    static inline host::Ref<LevelController> instance;
+
+    static constexpr const char* TUTORIAL_KEY = "TutorialCompleted";
+    static constexpr const char* GUIDE_VIDEO_KEY = "GuideVideoViewed";
+    static constexpr int EXHIBIT_ACHIEVEMENT_POINTS = 10;
+
+    // Scene-set panels.
+    host::Ref<host::Object> exhibitPanel;
+    host::Ref<host::Object> exhibitListPanel;
+    host::Ref<host::Object> tutorialPanel;
+    host::Ref<host::Object> tourPanel;
+    host::Ref<host::Object> tourListPanel;
+    host::Ref<host::Object> guideVideoPanel;
+    host::Ref<host::Object> imageViewer;
+    // The video controller's object; its parent is what is shown.
+    host::Ref<host::Object> videoViewer;
+    host::Ref<host::Object> playerProfile;
+    host::Ref<host::Object> bookPanel;
+    host::Ref<host::Object> articlePanel;
+    host::Ref<host::Object> libraryPanel;
+    host::Ref<host::Object> venueViewerPanel;
+    host::Ref<host::Object> countryViewer;
+    // Found by tag on first need and kept.
+    host::Ref<host::Object> playerObject;
+    host::Ref<host::Object> venueViewer;
+
+    static constexpr auto Fields() {
+        using host::json::Field;
+        return std::make_tuple(Field("exhibitPanel", &LevelController::exhibitPanel),
+                               Field("exhibitListPanel", &LevelController::exhibitListPanel),
+                               Field("tutorialPanel", &LevelController::tutorialPanel),
+                               Field("tourPanel", &LevelController::tourPanel),
+                               Field("tourListPanel", &LevelController::tourListPanel),
+                               Field("guideVideoPanel", &LevelController::guideVideoPanel),
+                               Field("imageViewer", &LevelController::imageViewer),
+                               Field("videoViewer", &LevelController::videoViewer),
+                               Field("playerProfile", &LevelController::playerProfile),
+                               Field("bookPanel", &LevelController::bookPanel),
+                               Field("articlePanel", &LevelController::articlePanel),
+                               Field("libraryPanel", &LevelController::libraryPanel),
+                               Field("venueViewerPanel", &LevelController::venueViewerPanel),
+                               Field("countryViewer", &LevelController::countryViewer));
+    }
+    static constexpr auto Operations() {
+        return std::make_tuple(host::Operation("OpenToursWithGuide", &LevelController::OpenToursWithGuide),
+                               host::Operation("OpenCountry", &LevelController::OpenCountry),
+                               host::Operation("OpenVenueViewer", &LevelController::OpenVenueViewer),
+                               host::Operation("CloseVenueViewer", &LevelController::CloseVenueViewer),
+                               host::Operation("OpenExhibitPanel", &LevelController::OpenExhibitPanel),
+                               host::Operation("OpenLibraryPanel", &LevelController::OpenLibraryPanel),
+                               host::Operation("FinishTour", &LevelController::FinishTour));
+    }
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnBeforeFirstFrame() override;
+
+    void OpenToursWithGuide();
+    void OpenCountry(const std::string& countryFile);
+    void OpenVenue(const Venue& venue);
+    void OpenVenueViewer();
+    void CloseVenueViewer();
+    void OpenExhibitPanel();
+    void OpenLibraryPanel();
+    void OpenExhibit(int exhibitId, bool tourExhibit);
+    void OpenItem(std::shared_ptr<DBBaseItem> item);
+    void LoadTourUI(std::shared_ptr<DBTour> tour);
+    void FinishTour(bool tourCompleted);
+
+    // The hub's direct child that is shown, the first in child order, or nothing.
+    host::Object* OpenPanel() const;
+
+private:
+    bool isInstance = false;
+    void HideAll();
+    host::Object* ShownObjectOf(const host::Ref<host::Object>& panel) const;
+    void FillSeams();
+};
