@@ -1,0 +1,3 @@
+#include "ui/shell/UIEvents.h"
+
+HOST_COMPONENT(UIEvents);
