@@ -64,4 +64,23 @@ TEST(HubScenario, TheTVScreenAndTheTabletOpenTheirPanelsOneAtATime) {
         << run.output;
 }
 
+TEST(HubScenario, ADragClosesTheTutorialAndTheMenuBarSwitchesAndLeads) {
+    PlayerRun run = Visit(
+        "invoke Systems/LevelLoader LoadScene HallOfFame\n"
+        "wait until HallOfFame/Respawn shown\n"
+        "wait 2 frames\n"
+        "drag 300 200 300 800 0.5 seconds\n"
+        "wait 1 frames\n"
+        "print interface\n"
+        "tap Systems/LevelLoader/MainUI/MenuBar/SoundButton\n"
+        "print Systems/LevelLoader/MainUI/MenuBar/SoundButton\n"
+        "tap Systems/LevelLoader/MainUI/MenuBar/MenuButton\n"
+        "wait 30 frames\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(run.output,
+                        {"  dragged 300 200 to 300 800", "  hub panel: none\n", "sprite=Sprite \"SoundOff\"",
+                         "> tap Systems/LevelLoader/MainUI/MenuBar/MenuButton", "scene MinimapScene"}))
+        << run.output;
+}
+
 }  // namespace
