@@ -209,25 +209,23 @@ std::optional<Command> Parse(std::string_view line, std::string& error, ScreenSi
             onScreen(command.at);
             onScreen(command.to);
         }
-    } else if (verb == "point") {
-        command.kind = Command::Kind::Point;
-        if (!ReadPoint(rest, command.at) || !rest.empty())
-            error = "point takes a screen point: point 400 300";
-        onScreen(command.at);
     } else if (verb == "hold") {
         command.kind = Command::Kind::Hold;
         if (!ReadPoint(rest, command.at) || !ReadSeconds(rest, command.seconds, false))
             error = "hold takes a screen point and a time: hold 400 300 2 seconds";
         onScreen(command.at);
-    } else if (verb == "tap") {
-        command.kind = Command::Kind::Tap;
+    } else if (verb == "tap" || verb == "point") {
+        command.kind = verb == "tap" ? Command::Kind::Tap : Command::Kind::Point;
+        const std::string mistake = std::string(verb) +
+                                    " takes a screen point or a path: " + std::string(verb) + " 400 300, " +
+                                    std::string(verb) + " MainUI/Button";
         std::string_view first = rest;
         if (IsNumber(Word(first))) {
-            if (!ReadPoint(rest, command.at) || !rest.empty()) error = "tap takes a screen point or a path";
+            if (!ReadPoint(rest, command.at) || !rest.empty()) error = mistake;
             onScreen(command.at);
         } else {
             command.path = std::string(Word(rest));
-            if (command.path.empty() || !rest.empty()) error = "tap takes a screen point or a path";
+            if (command.path.empty() || !rest.empty()) error = mistake;
         }
     } else if (verb == "type") {
         command.kind = Command::Kind::Type;
@@ -352,10 +350,13 @@ bool Runner::Run(const Command& command) {
             }
             return Stroke(from, to, command.seconds);
         }
-        case Command::Kind::Point:
-            host::Input::MouseMove(command.at);
-            Say("pointer at " + PointText(command.at));
+        case Command::Kind::Point: {
+            auto point = PointOf(command);
+            if (!point) return false;
+            host::Input::MouseMove(*point);
+            Say("pointer at " + (command.path.empty() ? "" : command.path + " at ") + PointText(*point));
             return true;
+        }
         case Command::Kind::Hold:
             return Stroke(command.at, command.at, command.seconds);
         case Command::Kind::Tap:
@@ -592,13 +593,15 @@ std::optional<host::Vector2> Runner::AimAt(const std::string& path) {
     return point;
 }
 
+std::optional<host::Vector2> Runner::PointOf(const Command& command) {
+    if (command.path.empty()) return command.at;
+    return AimAt(command.path);
+}
+
 bool Runner::Tap(const Command& command) {
-    host::Vector2 point = command.at;
-    if (!command.path.empty()) {
-        auto aimed = AimAt(command.path);
-        if (!aimed) return false;
-        point = *aimed;
-    }
+    auto aimed = PointOf(command);
+    if (!aimed) return false;
+    host::Vector2 point = *aimed;
     if (!FingerFree(0)) return false;
     host::Input::TouchDown(0, point);
     stepFrame();

@@ -24,7 +24,8 @@
 //   drag PATH DX DY [S seconds]
 //                             finger 0 goes down, moves over S seconds (default 0.5) in a step a
 //                             frame and comes up; from PATH's centre (see tap) by DX, DY
-//   point X Y                 the mouse pointer moves there, no button held
+//   point X Y | point PATH    the mouse pointer moves there (PATH aimed at as by tap), no
+//                             button held
 //   hold X Y S seconds        finger 0 held still at the point for that time
 //   tap X Y | tap PATH        finger 0 goes down and up; PATH an interface element (its
 //                             rectangle's centre) or a world object (its collider's centre seen
@@ -143,6 +144,8 @@ private:
     // The screen point a visitor aims at for the object at `path`, or nothing with the failure
     // printed.
     std::optional<host::Vector2> AimAt(const std::string& path);
+    // The command's screen point, or its path's (see AimAt).
+    std::optional<host::Vector2> PointOf(const Command& command);
     bool FingerFree(int finger);
 
     host::Host& host;

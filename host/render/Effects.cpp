@@ -17,6 +17,12 @@ void OutlineEffect::ClearAllGroups() {
     ++rebuilds;
 }
 
+void OutlineEffect::PrintState(std::string& out) const {
+    out += " groups=";
+    scene::detail::PrintValue(out, groups);
+    out += " rebuilds=" + std::to_string(rebuilds);
+}
+
 HOST_COMPONENT(OutlineEffect);
 HOST_COMPONENT(PostProcessing);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Camera effects: the outline highlight and the post-processing switch. Nothing is drawn; they
 // keep what code asks of them so it can be read back.
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     const std::vector<Group>& Groups() const { return groups; }
     // How many times the groups changed: a clear counts even when there was nothing to clear.
     int RebuildCount() const { return rebuilds; }
+    // The groups, by their renderers' objects, and the rebuild count.
+    void PrintState(std::string& out) const;
 
 private:
     std::vector<Group> groups;

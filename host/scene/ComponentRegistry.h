@@ -102,6 +102,12 @@ concept HasMaskedFields = requires(const T& t, std::string_view key) {
     { t.MaskedInPrint(key) } -> std::convertible_to<bool>;
 };
 
+// A type may add what it holds at run time (not scene-set) to printouts, after its fields.
+template <class T>
+concept HasPrintedState = requires(const T& t, std::string& out) {
+    t.PrintState(out);
+};
+
 template <class T>
 concept HasOperations = requires {
     T::Operations();
@@ -213,6 +219,12 @@ bool RegisterComponent(std::string_view name) {
         type.readFields = [](Component&, const nlohmann::json&, scene::ReadContext&) {};
         type.copyFields = [](const Component&, Component&, const scene::CopyContext&) {};
         type.printFields = [](const Component&, std::string&) {};
+    }
+    if constexpr (detail::HasPrintedState<T>) {
+        type.printFields = [printFields = std::move(type.printFields)](const Component& c, std::string& out) {
+            printFields(c, out);
+            static_cast<const T&>(c).PrintState(out);
+        };
     }
     if constexpr (detail::HasOperations<T>) {
         std::apply(

@@ -8,7 +8,8 @@
 //       [Slider] minValue=0 maxValue=1 value=0 interactable=true onValueChanged=[]
 //
 // One line per object (its name; "(hidden)" when its own shown flag is off; tag and layer when
-// set), then one line per component with its scene-set fields, then its children.
+// set), then one line per component with its scene-set fields (and what some types hold at run
+// time, such as the outline's groups), then its children.
 #include <string>
 
 #include "host/core/Host.h"

@@ -44,11 +44,18 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
     EXPECT_TRUE(InOrder(
         run.output,
         {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
-         "> invoke Systems/LevelLoader LoadScene HallOfFame\n",
-         "  ran LevelLoader.LoadScene(\"HallOfFame\") on Systems/LevelLoader\n", "scene HallOfFame\n",
+         "  interface in scene MinimapScene:\n    MenuUI\n", "> point Minimap/HallModels/HallOfFame\n",
+         // The model under the pointer is outlined and its button highlighted...
+         "    [OutlineEffect] groups=[[&\"Minimap/HallModels/HallOfFame\":MeshRenderer]] rebuilds=",
+         "> print MenuUI/HallOfFameButton\n", " pictureScale=1.3 titleBold=true\n",
+         // ...until the pointer is on empty space.
+         "> point 100 600\n", "    [OutlineEffect] groups=[] rebuilds=", "> print MenuUI/HallOfFameButton\n",
+         " pictureScale=1 titleBold=false\n", "> tap MenuUI/HallOfFameButton\n",
+         "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n",
+         "  waited 60 frames; scene HallOfFame\n",
          "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1280 720\n", "  scene HallOfFame\n",
          "    - Respawn tag=Respawn\n", "> invoke Systems/LevelLoader LoadMenu\n", "scene MinimapScene\n",
-         "  interface in scene MinimapScene:\n    (nothing)\n", "> quit\n"}))
+         "  interface in scene MinimapScene:\n    MenuUI\n", "> quit\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
 }

@@ -156,7 +156,7 @@ TEST(PlayerTouch, APressAndReleaseOnAButtonClickItOnlyOnceFramesRun) {
                         {"> print interface\n  interface in scene MinimapScene:\n    ConfirmationPanel at ",
                          "> wait 2 frames\n",
                          "> print interface\n  interface in scene MinimapScene:\n"
-                         "    (nothing)\n"}))
+                         "    MenuUI\n"}))
         << run.output;
 }
 

@@ -10,6 +10,7 @@
 #include "host/render/Mesh.h"
 #include "host/render/Renderer.h"
 #include "host/scene/SceneReader.h"
+#include "host/scene/TreePrinter.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -120,6 +121,12 @@ TEST_F(RenderTest, TheOutlineKeepsGroupsUntilClearedAndCountsEachRebuild) {
     auto* b = host->CreateObject("B")->AddComponent<host::Renderer>();
     outline->AddGroup({a});
     outline->AddGroup({b, nullptr, a});
+    // Printouts show what is outlined.
+    EXPECT_NE(host::TreePrinter::Print(outline->GetObject())
+                  .find("[OutlineEffect] groups=[[&\"A\":Renderer], [&\"B\":Renderer, &\"A\":Renderer]] "
+                        "rebuilds=2\n"),
+              std::string::npos)
+        << host::TreePrinter::Print(outline->GetObject());
     ASSERT_EQ(outline->Groups().size(), 2u);
     EXPECT_EQ(outline->Groups()[0].size(), 1u);
     ASSERT_EQ(outline->Groups()[1].size(), 2u);

@@ -1,0 +1,76 @@
+// The menu scene of the real package: the pointer on a hall model outlines it (once) and
+// highlights its button, empty space clears both, and a tap on a hall button loads that hall.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/core/Input.h"
+#include "host/physics/Collider.h"
+#include "host/render/Effects.h"
+#include "host/render/Renderer.h"
+#include "host/scene/Camera.h"
+#include "host/ui/RectTransform.h"
+#include "tests/support/AppHost.h"
+#include "ui/shell/UIMEnuSceneItem.h"
+#include "world/MenuController.h"
+#include "world/MinimapSceneLoadScript.h"
+
+namespace {
+
+class MenuSceneTest : public testsupport::AppTest {
+protected:
+    void SetUp() override {
+        BootToMenu();
+        controller = host->FindObjectOfType<MenuController>();
+        outline = host->FindObjectOfType<host::OutlineEffect>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(outline, nullptr);
+    }
+    void PointAt(const host::Object& model) {
+        host::Camera* camera = host::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        host::Vector3 seen = camera->WorldToScreenPoint(model.GetComponent<host::Collider>()->WorldCenter());
+        host::Input::MouseMove({seen.x, seen.y});
+        StepFrames(3);
+    }
+    static bool Highlighted(const UIMEnuSceneItem& button) { return button.titleText->bold; }
+
+    MenuController* controller = nullptr;
+    host::OutlineEffect* outline = nullptr;
+};
+
+TEST_F(MenuSceneTest, EveryHallModelUnderThePointerIsOutlinedOnceAndHighlightsItsButton) {
+    ASSERT_EQ(controller->hitButtonRelations.size(), 5u);
+    for (const auto& relation : controller->hitButtonRelations) {
+        const std::string hall = relation.hitObject->name;
+        PointAt(*relation.hitObject);
+        ASSERT_EQ(outline->Groups().size(), 1u) << hall;
+        ASSERT_EQ(outline->Groups()[0].size(), 1u) << hall;
+        EXPECT_EQ(&outline->Groups()[0][0]->GetObject(), relation.hitObject.Get()) << hall;
+        int rebuilds = outline->RebuildCount();
+        StepFrames(20);
+        EXPECT_EQ(outline->RebuildCount(), rebuilds) << hall;
+        for (const auto& other : controller->hitButtonRelations)
+            EXPECT_EQ(Highlighted(*other.button), other.button == relation.button) << hall;
+        // The button loads the hall its model stands for.
+        EXPECT_EQ(relation.button->GetObject().GetComponent<MinimapSceneLoadScript>()->sceneName, hall);
+    }
+    host::Input::MouseMove({100, 600});
+    StepFrames(3);
+    EXPECT_TRUE(outline->Groups().empty());
+    for (const auto& relation : controller->hitButtonRelations) EXPECT_FALSE(Highlighted(*relation.button));
+}
+
+TEST_F(MenuSceneTest, ATapOnAHallButtonLoadsThatHall) {
+    const auto& relation = controller->hitButtonRelations.at(2);
+    const std::string hall = relation.hitObject->name;
+    host::Vector2 centre =
+        relation.button->GetObject().GetComponent<host::RectTransform>()->ScreenRect().Center();
+    host::Input::TouchDown(0, centre);
+    StepFrames(1);
+    host::Input::TouchUp(0);
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == hall; })) << hall;
+    EXPECT_NE(host->FindWithTag("Player"), nullptr);
+}
+
+}  // namespace

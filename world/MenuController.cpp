@@ -1,0 +1,53 @@
+#include "world/MenuController.h"
+
+#include "host/core/Host.h"
+#include "host/core/Log.h"
+#include "world/LevelLoader.h"
+#include "world/MenuOutlineManager.h"
+#include "world/SceneType.h"
+
+void MenuController::OnCreated() {
+    outlineManager = GetObject().GetHost().FindObjectOfType<MenuOutlineManager>();
+}
+
+void MenuController::LoadLevel(std::string levelName) {
+    if (!LevelLoader::instance) {
+        host::log::Error("MenuController cannot load " + levelName + ": there is no scene loader");
+        return;
+    }
+    LevelLoader::instance->LoadScene(std::move(levelName), SceneType::MuseumScene);
+}
+
+void MenuController::HighlightButton(host::Object* hitObject) {
+    for (const HitButtonRelation& relation : hitButtonRelations) {
+        if (!hitObject || relation.hitObject.Get() != hitObject) continue;
+        DisableHighlight();
+        currentlyHighlighted = relation.button;
+        if (currentlyHighlighted) currentlyHighlighted->HighlightItemFromHit(true);
+        return;
+    }
+}
+
+void MenuController::DisableHighlight() {
+    UIMEnuSceneItem* button = currentlyHighlighted.Get();
+    if (!button) return;
+    button->HighlightItem(false);
+    currentlyHighlighted.Reset();
+}
+
+void MenuController::HighlightObject(UIMEnuSceneItem* button) {
+    for (const HitButtonRelation& relation : hitButtonRelations) {
+        if (!button || relation.button.Get() != button) continue;
+        currentlyHighlighted = relation.button;
+        if (outlineManager) outlineManager->SetUIOutline(relation.hitObject.Get());
+        return;
+    }
+}
+
+void MenuController::DisableTitleText() {
+    if (titleText) titleText->SetActive(false);
+}
+
+void MenuController::PlaceTitleText(host::Object*) {}
+
+HOST_COMPONENT(MenuController);
