@@ -54,7 +54,9 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
          "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n",
          "  waited 60 frames; scene HallOfFame\n",
          "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1280 720\n", "  scene HallOfFame\n",
-         "    - Respawn tag=Respawn\n", "> invoke Systems/LevelLoader LoadMenu\n", "scene MinimapScene\n",
+         "    - Respawn tag=Respawn\n", "> tap HallOfFame/TVScreen\n", "  hub panel: LibraryPanel\n",
+         "> tap HallOfFame/Tablet\n", "  hub panel: ExhibitListPanel\n",
+         "> tap Systems/LevelLoader/MainUI/MenuBar/MenuButton\n", "scene MinimapScene\n",
          "  interface in scene MinimapScene:\n    MenuUI\n", "> quit\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
