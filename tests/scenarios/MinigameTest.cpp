@@ -9,6 +9,7 @@
 #include "host/core/Object.h"
 #include "tests/scenarios/PlayerRun.h"
 #include "tests/support/AppHost.h"
+#include "tests/support/Visitor.h"
 #include "world/ScopeController.h"
 #include "world/Supporter.h"
 #include "world/SupportersGroup.h"
@@ -72,6 +73,20 @@ TEST_F(MinigameScene, TheStandsSeatOneWitnessEachAndTheCrowdFacesAwayFromThePlay
         EXPECT_NEAR(forward.y, 0, 1e-4);
         EXPECT_GT(host::Vector3::Dot(forward, away.Normalized()), 0.999f);
     }
+}
+
+TEST_F(MinigameScene, TheMenuButtonLeadsBackToTheMenuScene) {
+    BootToMenu();
+    ASSERT_NO_FATAL_FAILURE(LoadAndWait("MiniGame"));
+    StepFrames(2);
+    host::Object* button = host->FindObjectOfType<ScopeController>()->GetObject().Parent()->FindChild("Hud");
+    ASSERT_NE(button, nullptr);
+    button = button->FindChild("MenuButton");
+    ASSERT_NE(button, nullptr);
+    testsupport::Visitor(*host, FRAME).Tap(*button);
+    EXPECT_TRUE(StepUntil([&] {
+        return ActiveScene() == "MinimapScene" && Loader().RunningTaskCount() == 0;
+    })) << ActiveScene();
 }
 
 }  // namespace
