@@ -13,6 +13,7 @@
 #include "host/media/AudioSource.h"
 #include "host/physics/CharacterController.h"
 #include "host/physics/Collider.h"
+#include "host/platform/PicturePicker.h"
 #include "host/scene/Camera.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/Layers.h"
@@ -277,6 +278,10 @@ std::optional<Command> Parse(std::string_view line, std::string& error, ScreenSi
         command.key = KeyNamed(command.keyName);
         if (command.key == host::Key::None || !rest.empty())
             error = "key takes the name of a key or a button: key Escape, key Space, key A, key Jump";
+    } else if (verb == "pick-picture") {
+        command.kind = Command::Kind::PickPicture;
+        command.path = std::string(rest);
+        if (command.path.empty()) error = "pick-picture takes a PNG or JPEG file: pick-picture portrait.jpg";
     } else if (verb == "lowmemory") {
         command.kind = Command::Kind::LowMemory;
         if (!rest.empty()) error = "lowmemory takes nothing";
@@ -385,6 +390,16 @@ bool Runner::Run(const Command& command) {
             // The object alone: its children have paths of their own.
             std::istringstream lines(host::TreePrinter::Print(*object));
             for (std::string line; std::getline(lines, line) && !line.starts_with("  - ");) Say(line);
+            return true;
+        }
+        case Command::Kind::PickPicture: {
+            std::string why = host::PicturePicker::PickFile(command.path);
+            if (!why.empty()) {
+                Fail(why);
+                return false;
+            }
+            stepFrame();
+            Say("picked " + command.path);
             return true;
         }
         case Command::Kind::LowMemory:

@@ -33,6 +33,8 @@
 //   type PATH TEXT            focuses the input field at PATH and types the rest of the line;
 //                             "$NAME" alone takes the text from that environment variable
 //   scroll D                  the scroll axis reads D for one frame
+//   pick-picture FILE         the picture picker hands the PNG or JPEG file, as a data URL, to
+//                             the shown form that takes pictures
 //   print player              the player's position, body yaw, camera pitch, grounded flag and
 //                             nearby exhibits
 //   print sounds              the sounds played since the last print
@@ -60,7 +62,8 @@ constexpr int MAX_WAIT_FRAMES = 100000;
 constexpr double MAX_WAIT_SECONDS = 3600;
 // The commands, as the player lists them.
 constexpr const char* COMMANDS =
-    "wait, invoke, press, move, release, drag, point, hold, tap, key, type, scroll, lowmemory, print, quit";
+    "wait, invoke, press, move, release, drag, point, hold, tap, key, type, scroll, pick-picture, lowmemory, "
+    "print, quit";
 constexpr double DEFAULT_DRAG_SECONDS = 0.5;
 constexpr double DEFAULT_SHOWN_SECONDS = 10;
 
@@ -88,6 +91,7 @@ struct Command {
         Tap,
         Type,
         Scroll,
+        PickPicture,
         LowMemory,
         PrintTree,
         PrintInterface,
@@ -99,7 +103,8 @@ struct Command {
     Kind kind = Kind::Quit;
     int frames = 0;                   // wait: frames to step, when given in frames
     double seconds = 0;               // wait, drag, hold: frame time to let pass
-    std::string path;                 // invoke, wait until, drag, tap, type, print: the object
+    std::string path;                 // invoke, wait until, drag, tap, type, print: the object;
+                                      // pick-picture: the file
     std::string operation;            // invoke
     std::string argument;             // invoke: the rest of the line, quotes taken off; type: the text
     bool hasArgument = false;         // invoke: anything followed the operation, if only ""

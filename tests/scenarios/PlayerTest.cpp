@@ -72,7 +72,7 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
         {"wait 2 frames\n\n# a comment\nwalk north\n", 2,
          "visit:4: unknown command walk (wait, invoke, press, move, release, drag, point, hold, tap, key, "
          "type, "
-         "scroll, lowmemory, print, quit)"},
+         "scroll, pick-picture, lowmemory, print, quit)"},
         {"wait soon\n", 2, "visit:1: wait takes a count of frames or seconds"},
         {"key Hyper\n", 2, "visit:1: key takes the name of a key or a button"},
         {"wait inf seconds\n", 2, "visit:1: wait takes a count of frames or seconds"},
@@ -137,7 +137,8 @@ TEST(Player, AtATerminalThePlainRunTakesCommandsAtThePrompt) {
     EXPECT_TRUE(InOrder(run.output,
                         {"scene MinimapScene\n",
                          "reading visit commands from standard input (wait, invoke, press, move, release, "
-                         "drag, point, hold, tap, key, type, scroll, lowmemory, print, quit); Ctrl-D ends\n",
+                         "drag, point, hold, tap, key, type, scroll, pick-picture, lowmemory, print, quit); "
+                         "Ctrl-D ends\n",
                          "museum> ", "  interface in scene MinimapScene:\n", "museum> ", "  quitting\n"}))
         << run.output;
 }
