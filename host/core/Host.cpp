@@ -134,6 +134,11 @@ void Host::Step(float dt) {
 
     ResumeReady(true);
 
+    {
+        WalkGuard guard(*this);
+        RunHooks(layoutHooks);
+    }
+
     FlushDestroyed();
     SweepTasks();
 }

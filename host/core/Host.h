@@ -60,7 +60,8 @@ public:
     //   8. resumption of frame tasks whose wait is over
     //   9. late hooks (cameras follow what moved)
     //  10. end-of-frame resumption
-    //  11. deferred destruction
+    //  11. layout hooks (interface layout, after the rows that end-of-frame tasks added)
+    //  12. deferred destruction
     // A destroy asked while a phase walks its objects (or while a hook or task runs) is carried
     // out as soon as that walk ends, so no walk ever meets a freed object.
     void Step(float dt);
@@ -125,6 +126,7 @@ public:
     void AddPhysicsHook(Hook hook) { physicsHooks.push_back(std::move(hook)); }
     void AddPump(Hook hook) { pumps.push_back(std::move(hook)); }
     void AddLateHook(Hook hook) { lateHooks.push_back(std::move(hook)); }
+    void AddLayoutHook(Hook hook) { layoutHooks.push_back(std::move(hook)); }
     // Called when the host goes away (before objects are destroyed), in reverse order.
     void AddShutdownHook(Hook hook) { shutdownHooks.push_back(std::move(hook)); }
 
@@ -191,7 +193,7 @@ private:
     std::vector<std::unique_ptr<Scene>> retiredScenes;
 
     // Deques: a hook that adds a hook while it runs must not move the one running.
-    std::deque<Hook> inputHooks, physicsHooks, pumps, lateHooks, shutdownHooks;
+    std::deque<Hook> inputHooks, physicsHooks, pumps, lateHooks, layoutHooks, shutdownHooks;
 
     std::vector<std::unique_ptr<TaskRoot>> tasks;
     long long taskOrder = 0;

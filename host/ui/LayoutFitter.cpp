@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/scene/ComponentRegistry.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 
 namespace host {
@@ -10,6 +11,11 @@ namespace host {
 void LayoutFitter::Fit() {
     auto* own = GetObject().GetComponent<RectTransform>();
     if (!own) return;
+    // A layout group on the object sizes its own axis as it lays the children out.
+    auto* group = GetObject().GetComponent<LayoutGroup>();
+    if (group && group->IsActiveAndEnabled()) group->Arrange();
+    const bool fitWidth = horizontalFit && !(group && group->IsActiveAndEnabled() && !group->vertical);
+    const bool fitHeight = verticalFit && !(group && group->IsActiveAndEnabled() && group->vertical);
     float width = 0, height = 0;
     for (Object* child : GetObject().Children()) {
         if (!child->ActiveInHierarchy()) continue;
@@ -19,8 +25,8 @@ void LayoutFitter::Fit() {
         width = std::max(width, rect->anchoredPosition.x + rect->sizeDelta.x * scale.x);
         height = std::max(height, rect->anchoredPosition.y + rect->sizeDelta.y * scale.y);
     }
-    if (horizontalFit) own->sizeDelta.x = width;
-    if (verticalFit) own->sizeDelta.y = height;
+    if (fitWidth) own->sizeDelta.x = width;
+    if (fitHeight) own->sizeDelta.y = height;
 }
 
 HOST_COMPONENT(LayoutFitter);

@@ -141,6 +141,7 @@ TEST_F(TaskTest, PhasesOfAFrameRunInTheirDocumentedOrder) {
     host->AddPhysicsHook([] { trace.push_back("physics-hook"); });
     host->AddPump([] { trace.push_back("pump"); });
     host->AddLateHook([] { trace.push_back("late"); });
+    host->AddLayoutHook([] { trace.push_back("layout"); });
     object->AddComponent<Probe>();
     auto t = [&]() -> Task {
         co_await host::NextFrame();
@@ -157,7 +158,7 @@ TEST_F(TaskTest, PhasesOfAFrameRunInTheirDocumentedOrder) {
     host->Step(0.02f);
     // A destroy asked during a walk is carried out when that walk ends.
     EXPECT_EQ(trace, (Trace{"input", "start", "physics-step", "physics-hook", "every-frame", "destroyed",
-                            "pump", "task", "late", "end-of-frame"}));
+                            "pump", "task", "late", "end-of-frame", "layout"}));
 }
 
 TEST_F(TaskTest, StoppingDestroysTheWholeChainInnermostFirst) {

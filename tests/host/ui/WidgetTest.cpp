@@ -6,6 +6,7 @@
 
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutFitter.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/PointerDispatch.h"
 #include "host/ui/RawPicture.h"
 #include "tests/support/HostFixture.h"
@@ -423,6 +424,49 @@ TEST_F(WidgetTest, SizeFitterTakesTheRowsAddedWhileItWasOffWhenSwitchedOn) {
     fitter->horizontalFit = true;
     fitter->Fit();
     EXPECT_EQ(list->GetComponent<host::RectTransform>()->sizeDelta, (Vector2{280, 150}));
+}
+
+TEST_F(WidgetTest, ALayoutGroupStacksItsShownRowsAndSizesItselfThroughItsFitter) {
+    host::Object* list = ui.Element("List", {0, 0, 300, 100});
+    auto* group = list->AddComponent<host::LayoutGroup>();
+    group->spacing = 10;
+    group->padding = 5;
+    std::vector<host::RectTransform*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(ui.Panel("Row" + std::to_string(i), {0, 0, 280, 40.0f + i}, list)
+                           ->GetObject()
+                           .GetComponent<host::RectTransform>());
+    rows[1]->GetObject().SetActive(false);
+    group->Arrange();
+    // Down from the top edge, the hidden row skipped; without a fitter the size stays.
+    EXPECT_EQ(rows[0]->anchoredPosition, (Vector2{5, 55}));
+    EXPECT_EQ(rows[2]->anchoredPosition, (Vector2{5, 3}));
+    EXPECT_EQ(list->GetComponent<host::RectTransform>()->sizeDelta, (Vector2{300, 100}));
+
+    // With the fitter, the height is what the rows need, and the fitter's fit lays them out.
+    list->AddComponent<host::LayoutFitter>();
+    rows[1]->GetObject().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(list->GetComponent<host::RectTransform>()->sizeDelta,
+              (Vector2{300, 5 + 40 + 10 + 41 + 10 + 42 + 5}));
+    EXPECT_EQ(rows[0]->anchoredPosition, (Vector2{5, 108}));
+    EXPECT_EQ(rows[1]->anchoredPosition, (Vector2{5, 57}));
+    EXPECT_EQ(rows[2]->anchoredPosition, (Vector2{5, 5}));
+
+    // A row added by an end-of-frame task is in place when the frame is over.
+    struct Owner : host::Behaviour {};
+    auto* owner = host->CreateObject("Owner")->AddComponent<Owner>();
+    owner->StartTask([](testsupport::InterfaceBuilder& b, host::Object* parent) -> host::Task {
+        co_await host::EndOfFrame();
+        b.Panel("Late", {0, 0, 280, 20}, parent);
+    }(ui, list));
+    StepFrames(1);
+    EXPECT_EQ(list->FindChild("Late")->GetComponent<host::RectTransform>()->anchoredPosition,
+              (Vector2{5, 5}));
+
+    group->vertical = false;
+    group->Arrange();
+    EXPECT_EQ(rows[1]->anchoredPosition, (Vector2{5 + 280 + 10, 183 - 5 - 41}));
 }
 
 TEST_F(WidgetTest, RectanglesFollowTheirParentsAndTheInterfaceScale) {
