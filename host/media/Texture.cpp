@@ -7,8 +7,9 @@
 
 namespace host {
 
-Texture::Texture(int w, int h)
-    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0) {}
+Texture::Texture(int w, int h, bool keepPixels) : width(w), height(h), readable(keepPixels) {
+    if (keepPixels) pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+}
 
 Texture* Texture::Create(int width, int height) {
     if (width < 1 || height < 1 || width > image::MAX_SIDE || height > image::MAX_SIDE) return nullptr;

@@ -38,9 +38,11 @@ public:
 
     ~Texture() override = default;
 
-private:
-    Texture(int width, int height);
+protected:
+    // Pixels in transparent black when `keepPixels`, else none and not readable (render targets).
+    Texture(int width, int height, bool keepPixels = true);
 
+private:
     int width;
     int height;
     bool readable = true;

@@ -9,7 +9,7 @@
 #include "host/core/Ray.h"
 #include "host/core/Ref.h"
 #include "host/formats/Json.h"
-#include "host/media/Texture.h"
+#include "host/render/RenderTexture.h"
 
 namespace host {
 
@@ -20,7 +20,9 @@ public:
     float fieldOfView = 60;  // vertical, degrees
     float nearPlane = 0.3f;
     float farPlane = 1000;
-    Ref<Texture> targetTexture;  // what it renders into; none is the screen
+    // What it renders into; none is the screen. Render textures are made at run time, so scenes
+    // do not set it.
+    Ref<RenderTexture> targetTexture;
 
     // Cameras are what taps on colliders are seen through (host/physics/ColliderTap.h).
     void OnEnabled() override;
@@ -35,9 +37,9 @@ public:
     static Camera* Main();
 
     static constexpr auto Fields() {
-        return std::make_tuple(
-            json::Field("fieldOfView", &Camera::fieldOfView), json::Field("nearPlane", &Camera::nearPlane),
-            json::Field("farPlane", &Camera::farPlane), json::Field("targetTexture", &Camera::targetTexture));
+        return std::make_tuple(json::Field("fieldOfView", &Camera::fieldOfView),
+                               json::Field("nearPlane", &Camera::nearPlane),
+                               json::Field("farPlane", &Camera::farPlane));
     }
 };
 
