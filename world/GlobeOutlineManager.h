@@ -24,8 +24,10 @@ public:
     void OnPhysicsStep() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(host::json::Field("highlightTarget", &GlobeOutlineManager::highlightTarget),
-                               host::json::Field("outlinePostEffect", &GlobeOutlineManager::outlinePostEffect));
+        return std::make_tuple(
+            host::json::Field("highlightTarget", &GlobeOutlineManager::highlightTarget),
+            host::json::Field("outlinePostEffect", &GlobeOutlineManager::outlinePostEffect),
+            host::json::Field("selectedObject", &GlobeOutlineManager::selectedObject));
     }
 
 private:

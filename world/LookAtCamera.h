@@ -15,5 +15,7 @@ public:
     void OnBeforeFirstFrame() override;
     void OnEveryFrame() override;
 
-    static constexpr auto Fields() { return std::make_tuple(host::json::Field("target", &LookAtCamera::target)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(host::json::Field("target", &LookAtCamera::target));
+    }
 };

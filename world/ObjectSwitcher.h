@@ -18,5 +18,7 @@ public:
         return std::make_tuple(host::json::Field("object1", &ObjectSwitcher::object1),
                                host::json::Field("object2", &ObjectSwitcher::object2));
     }
-    static constexpr auto Operations() { return std::make_tuple(host::Operation("Switch", &ObjectSwitcher::Switch)); }
+    static constexpr auto Operations() {
+        return std::make_tuple(host::Operation("Switch", &ObjectSwitcher::Switch));
+    }
 };

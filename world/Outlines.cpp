@@ -12,7 +12,8 @@ std::vector<host::Renderer*> ActiveRenderers(host::Object& object) {
     return active;
 }
 
-std::vector<host::Ref<host::Renderer>> AddGroupPerRenderer(host::OutlineEffect& effect, host::Object& object) {
+std::vector<host::Ref<host::Renderer>> AddGroupPerRenderer(host::OutlineEffect& effect,
+                                                           host::Object& object) {
     std::vector<host::Ref<host::Renderer>> outlined;
     for (host::Renderer* r : ActiveRenderers(object)) {
         effect.AddGroup({r});

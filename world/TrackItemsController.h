@@ -66,7 +66,16 @@ public:
                                Field("cameraControls", &TrackItemsController::cameraControls),
                                Field("venueWindow", &TrackItemsController::venueWindow),
                                Field("descriptionText", &TrackItemsController::descriptionText),
-                               Field("trackItems", &TrackItemsController::trackItems));
+                               Field("trackItems", &TrackItemsController::trackItems),
+                               Field("zoomedIn", &TrackItemsController::zoomedIn),
+                               Field("movement", &TrackItemsController::movement),
+                               Field("reverseMovement", &TrackItemsController::reverseMovement),
+                               Field("movementTimer", &TrackItemsController::movementTimer),
+                               Field("selectedItemIndex", &TrackItemsController::selectedItemIndex),
+                               Field("cameraPosition", &TrackItemsController::cameraPosition),
+                               Field("cameraRotation", &TrackItemsController::cameraRotation),
+                               Field("lastPosition", &TrackItemsController::lastPosition),
+                               Field("lastRotation", &TrackItemsController::lastRotation));
     }
     static constexpr auto Operations() {
         using host::Operation;

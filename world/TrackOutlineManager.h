@@ -22,6 +22,8 @@ public:
     void OnPhysicsStep() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(host::json::Field("outlinePostEffect", &TrackOutlineManager::outlinePostEffect));
+        return std::make_tuple(
+            host::json::Field("outlinePostEffect", &TrackOutlineManager::outlinePostEffect),
+            host::json::Field("selectedObject", &TrackOutlineManager::selectedObject));
     }
 };

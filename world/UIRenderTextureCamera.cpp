@@ -13,8 +13,8 @@ void UIRenderTextureCamera::SetRenderTexture(host::RawPicture* rawImage) {
     renderTexture = nullptr;
     auto* rect = rawImage->GetObject().GetComponent<host::RectTransform>();
     host::Vector2 size = rect ? rect->sizeDelta : host::Vector2::Zero();
-    renderTexture = host::RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y), DEPTH_BITS,
-                                                host::RenderTextureFormat::ARGB32);
+    renderTexture = host::RenderTexture::Create(static_cast<int>(size.x), static_cast<int>(size.y),
+                                                DEPTH_BITS, host::RenderTextureFormat::ARGB32);
     if (!renderTexture) {
         host::log::Warning(rawImage->GetObject().name + " is too small or too large for a render texture");
         return;

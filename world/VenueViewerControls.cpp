@@ -66,7 +66,8 @@ void VenueViewerControls::OnEveryFrame() {
         float x = Input::PointerPosition().x;
         float angle = (lastXPos - x) * rotationSpeed;
         lastXPos = x;
-        if (globeTransform) globeTransform->GetTransform().Rotate(host::Vector3::Up(), angle, host::Space::Self);
+        if (globeTransform)
+            globeTransform->GetTransform().Rotate(host::Vector3::Up(), angle, host::Space::Self);
     }
 }
 
@@ -75,7 +76,8 @@ HOST_COMPONENT(VenueViewerControls);
 // The hub closes the globe view through the controls on the venue camera's object.
 [[maybe_unused]] static const bool closeVenueViewerFilled = [] {
     HubPanels::closeVenueViewer = [](host::Object& venueCameraObject) {
-        if (auto* controls = venueCameraObject.GetComponent<VenueViewerControls>()) controls->CloseVenueViewer();
+        if (auto* controls = venueCameraObject.GetComponent<VenueViewerControls>())
+            controls->CloseVenueViewer();
     };
     return true;
 }();

@@ -40,7 +40,11 @@ public:
                                Field("venueCamera", &VenueViewerControls::venueCamera),
                                Field("rotationSpeed", &VenueViewerControls::rotationSpeed),
                                Field("minCameraPosition", &VenueViewerControls::minCameraPosition),
-                               Field("maxCameraPosition", &VenueViewerControls::maxCameraPosition));
+                               Field("maxCameraPosition", &VenueViewerControls::maxCameraPosition),
+                               Field("pressed", &VenueViewerControls::pressed),
+                               Field("lastXPos", &VenueViewerControls::lastXPos),
+                               Field("oldDist", &VenueViewerControls::oldDist),
+                               Field("oldShiftPos", &VenueViewerControls::oldShiftPos));
     }
     static constexpr auto Operations() {
         return std::make_tuple(host::Operation("OpenVenueViewer", &VenueViewerControls::OpenVenueViewer),

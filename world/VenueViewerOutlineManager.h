@@ -25,6 +25,7 @@ public:
     static constexpr auto Fields() {
         return std::make_tuple(
             host::json::Field("outlinePostEffect", &VenueViewerOutlineManager::outlinePostEffect),
-            host::json::Field("cam", &VenueViewerOutlineManager::cam));
+            host::json::Field("cam", &VenueViewerOutlineManager::cam),
+            host::json::Field("selectedObject", &VenueViewerOutlineManager::selectedObject));
     }
 };

@@ -21,6 +21,7 @@ public:
     void OnBeforeFirstFrame() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(host::json::Field("width", &temp::width), host::json::Field("height", &temp::height));
+        return std::make_tuple(host::json::Field("width", &temp::width),
+                               host::json::Field("height", &temp::height));
     }
 };

@@ -63,9 +63,11 @@ protected:
         controller->defaultOutline = standing;
         controller->cameraControls = orbit;
         controller->venueWindow = window;
-        controller->descriptionText = host->CreateObject("Description", window)->AddComponent<host::TextWidget>();
-        controller->trackItems = {{a, Viewpoint("RangeView", A_VIEW, Quaternion::Euler(0, 90, 0)), "@RangeText"},
-                                  {b, Viewpoint("LoopView", B_VIEW, Quaternion::Euler(30, -90, 0)), "@LoopText"}};
+        controller->descriptionText =
+            host->CreateObject("Description", window)->AddComponent<host::TextWidget>();
+        controller->trackItems = {
+            {a, Viewpoint("RangeView", A_VIEW, Quaternion::Euler(0, 90, 0)), "@RangeText"},
+            {b, Viewpoint("LoopView", B_VIEW, Quaternion::Euler(30, -90, 0)), "@LoopText"}};
         outlines = track->AddComponent<TrackOutlineManager>();
         outlines->outlinePostEffect = hover;
         StepFrames(1, 0.01f);

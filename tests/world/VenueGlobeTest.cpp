@@ -74,33 +74,58 @@ TEST_F(VenueViewerControlsTest, GesturesMoveTheCameraAndTurnTheGlobe) {
     };
     const std::vector<Case> cases = {
         {"two fingers that spread by 50 pixels raise the local z by 0.5",
-         {[] { Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500}); },
-          [] { Input::TouchMove(1, {650, 500}); }},
+         {[] {
+              Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500});
+          },
+          [] {
+              Input::TouchMove(1, {650, 500});
+          }},
          {-0.125f, 0, -4.5f},  // the midpoint moved 25 pixels right too
          0},
         {"two fingers that move 100 pixels right together lower the local x by 0.5",
-         {[] { Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500}); },
-          [] { Input::TouchMove(0, {600, 500}), Input::TouchMove(1, {700, 500}); }},
+         {[] {
+              Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500});
+          },
+          [] {
+              Input::TouchMove(0, {600, 500}), Input::TouchMove(1, {700, 500});
+          }},
          {-0.5f, 0, -5},
          0},
         {"two fingers that move up together lower the local y",
-         {[] { Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500}); },
-          [] { Input::TouchMove(0, {500, 540}), Input::TouchMove(1, {600, 540}); }},
+         {[] {
+              Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {600, 500});
+          },
+          [] {
+              Input::TouchMove(0, {500, 540}), Input::TouchMove(1, {600, 540});
+          }},
          {0, -0.2f, -5},
          0},
         {"a drag to the right turns the globe by a negative angle",
-         {[] { Input::TouchDown(0, {500, 500}); }, [] { Input::TouchMove(0, {540, 500}); },
+         {[] {
+              Input::TouchDown(0, {500, 500});
+          },
+          [] {
+              Input::TouchMove(0, {540, 500});
+          },
           [] { Input::TouchUp(0); }},
          {0, 0, -5},
          -20},
         {"a one-finger drag while a second finger rests does not turn the globe",
-         {[] { Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {900, 500}); },
-          [] { Input::TouchMove(0, {540, 500}); }},
+         {[] {
+              Input::TouchDown(0, {500, 500}), Input::TouchDown(1, {900, 500});
+          },
+          [] {
+              Input::TouchMove(0, {540, 500});
+          }},
          {-0.1f, 0, -5.4f},  // it pinches and pans instead
          0},
         {"a wide spread stops at the box",
-         {[] { Input::TouchDown(0, {900, 500}), Input::TouchDown(1, {1000, 500}); },
-          [] { Input::TouchMove(0, {0, 500}), Input::TouchMove(1, {1900, 500}); }},
+         {[] {
+              Input::TouchDown(0, {900, 500}), Input::TouchDown(1, {1000, 500});
+          },
+          [] {
+              Input::TouchMove(0, {0, 500}), Input::TouchMove(1, {1900, 500});
+          }},
          {0, 0, -2},
          0},
     };
@@ -181,7 +206,8 @@ protected:
     void Step(int frames) { StepFrames(frames, host->FixedStep()); }
     void PointAtNothing() { host::Input::MouseMove({10, 1000}); }
     // Nothing outlined and nothing selected, and so nothing cleared again at the next step.
-    void ExpectNothingOutlinedFromNowOn(const host::OutlineEffect& effect, const host::Ref<host::Object>& selected) {
+    void ExpectNothingOutlinedFromNowOn(const host::OutlineEffect& effect,
+                                        const host::Ref<host::Object>& selected) {
         EXPECT_TRUE(effect.Groups().empty());
         EXPECT_FALSE(selected);
         int rebuilds = effect.RebuildCount();
@@ -226,9 +252,9 @@ TEST_F(GlobeOutlineTest, TheGlobeIsOutlinedWhileThePointerIsOnItOnceAnEffectExis
         const char* name;
         host::Object* at;
     };
-    for (const Case& c : {Case{"another object of the globe layer", other},
-                          Case{"the globe's layer beyond 100 units", far}, Case{"another layer", wall},
-                          Case{"empty space", nullptr}}) {
+    for (const Case& c :
+         {Case{"another object of the globe layer", other}, Case{"the globe's layer beyond 100 units", far},
+          Case{"another layer", wall}, Case{"empty space", nullptr}}) {
         SCOPED_TRACE(c.name);
         Point(*mainCamera, *globe);
         Step(1);

@@ -68,7 +68,9 @@ protected:
         api.Stop();
     }
 
-    static Venue WithPicture(const std::string& name) { return {name, name + ".png", "https://venues.example/" + name}; }
+    static Venue WithPicture(const std::string& name) {
+        return {name, name + ".png", "https://venues.example/" + name};
+    }
 
     bool Cached(const std::string& file) const {
         return DownloadedSpriteCache::spriteCache.count(api.BaseUrl() + "QuelmWebGL/venueinfo/" + file) > 0;
