@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Input.h"
 #include "host/media/AudioClip.h"
 #include "host/media/AudioSource.h"
+#include "host/platform/Application.h"
 #include "host/render/Effects.h"
 #include "host/render/Mesh.h"
 #include "host/render/RenderTexture.h"
@@ -14,6 +16,7 @@
 #include "host/ui/RawPicture.h"
 #include "host/ui/RectTransform.h"
 #include "tests/support/HostFixture.h"
+#include "world/ApplicationClose.h"
 #include "world/AudioSourcePlay.h"
 #include "world/FollowPlayer.h"
 #include "world/LookAtCamera.h"
@@ -222,6 +225,17 @@ TEST_F(SmallBehavioursTest, TempBuildsTheRectangleMeshOfItsHalfSizes) {
     EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 0, 2, 3}));
     ASSERT_EQ(mesh.normals.size(), 4u);
     for (Vector3 n : mesh.normals) ExpectNear({0, 0, 1}, n);
+}
+
+TEST_F(SmallBehavioursTest, ApplicationCloseQuitsWhileEscapeIsHeld) {
+    host->CreateObject("Closer")->AddComponent<ApplicationClose>();
+    host::Input::KeyDown(host::Key::Space);
+    StepFrames(2);
+    EXPECT_FALSE(host::Application::QuitRequested());
+    host::Input::KeyDown(host::Key::Escape);
+    StepFrames(1);
+    EXPECT_TRUE(host::Application::QuitRequested());
+    host::Input::Reset();
 }
 
 }  // namespace

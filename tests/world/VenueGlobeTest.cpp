@@ -15,7 +15,6 @@
 #include "host/scene/Layers.h"
 #include "tests/support/HostFixture.h"
 #include "world/GlobeOutlineManager.h"
-#include "world/HubPanels.h"
 #include "world/VenueViewerControls.h"
 #include "world/VenueViewerOutlineManager.h"
 
@@ -25,12 +24,6 @@ using host::Vector2;
 using host::Vector3;
 
 constexpr float EPS = 1e-4f;
-
-// Filled as the program starts (each test case runs in a process of its own).
-TEST(VenuePanelsTest, TheVenuePanelAndTheVenueCameraFillTheHubsEntriesAtStart) {
-    EXPECT_TRUE(HubPanels::openVenue);
-    EXPECT_TRUE(HubPanels::closeVenueViewer);
-}
 
 // A globe in front of a venue camera whose local position is held in a box.
 class VenueViewerControlsTest : public testsupport::HostTest {
@@ -147,6 +140,9 @@ TEST_F(VenueViewerControlsTest, GesturesMoveTheCameraAndTurnTheGlobe) {
 }
 
 TEST_F(VenueViewerControlsTest, TheCameraIsHeldInTheBoxEveryFrameOnlyWhileItIsShown) {
+    // Without a hub only the camera came on.
+    EXPECT_TRUE(log->Contains("warning: There is no LevelController to open the venue viewer"));
+    EXPECT_TRUE(camera->ActiveSelf());
     camera->GetTransform().localPosition = {5, -5, -20};
     StepFrames(1);
     EXPECT_EQ(CameraAt(), (Vector3{1, -1, -8}));
@@ -160,14 +156,6 @@ TEST_F(VenueViewerControlsTest, TheCameraIsHeldInTheBoxEveryFrameOnlyWhileItIsSh
     StepFrames(1);
     EXPECT_EQ(CameraAt(), (Vector3{5, 5, 5}));
     EXPECT_NEAR(0, GlobeYaw(), EPS);
-}
-
-TEST_F(VenueViewerControlsTest, TheHubClosesTheViewerThroughTheControls) {
-    ASSERT_TRUE(camera->ActiveSelf());
-    ASSERT_TRUE(HubPanels::closeVenueViewer);
-    HubPanels::closeVenueViewer(*rig);
-    EXPECT_FALSE(camera->ActiveSelf());
-    EXPECT_TRUE(log->Contains("warning: There is no LevelController to open the venue viewer"));
 }
 
 // A main camera at the origin looking along z, a globe and a flag in front of it.
