@@ -1,0 +1,7 @@
+#include "world/PlatformDisabler.h"
+
+void PlatformDisabler::OnBeforeFirstFrame() {
+    if (platform == Platforms::PC) GetObject().SetActive(false);
+}
+
+HOST_COMPONENT(PlatformDisabler);
