@@ -22,17 +22,18 @@ std::string After(const std::string& output, const std::string& command, size_t 
 
 TEST(ExhibitScenario, AVisitorOpensAnExhibitSwitchesItsTabsClosesItAndOpensOneFromTheList) {
     PlayerRun run = scenarios::RunPlayer(
-        {"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/exhibit.visit"}, {}, "/dev/null",
-        90);
+        {"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/exhibit.visit"}, {},
+        "/dev/null", 90);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
-    EXPECT_TRUE(InOrder(out, {"> tap trophy_mountain_cup", "        ExhibitPanel at 0 60 size 1280 660\n",
-                              "          Name \"Trophy of the Mountain Cup\" at ", "          Points \"10\" at ",
-                              "                Name \"Relay Gold Medal, 1998\" at ",
-                              "                Name \"Portrait Wall of Champions\" at ", "  hub panel: ExhibitPanel\n",
-                              // The model under the orbit camera, twice its 1.2 height away.
-                              "  - ExhibitCamera layer=ExhibitCamera", "target=&\"trophy_mountain_cup\"",
-                              "wantDistance=2.4 distance=2.4"}))
+    EXPECT_TRUE(InOrder(
+        out, {"> tap trophy_mountain_cup", "        ExhibitPanel at 0 60 size 1280 660\n",
+              "          Name \"Trophy of the Mountain Cup\" at ", "          Points \"10\" at ",
+              "                Name \"Relay Gold Medal, 1998\" at ",
+              "                Name \"Portrait Wall of Champions\" at ", "  hub panel: ExhibitPanel\n",
+              // The model under the orbit camera, twice its 1.2 height away.
+              "  - ExhibitCamera layer=ExhibitCamera", "target=&\"trophy_mountain_cup\"",
+              "wantDistance=2.4 distance=2.4"}))
         << out;
     // The first opening lists audio, which the trophy has none of; its picture is on the next tab.
     std::string opened = After(out, "print interface");
