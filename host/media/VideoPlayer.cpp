@@ -30,7 +30,8 @@ const std::vector<VideoClip>& PackageClips() {
     static std::filesystem::path readFor;
     static bool read = false;
     static ClipTable table;
-    std::filesystem::path package = Host::Exists() ? Host::Current().Settings().packageDir : std::filesystem::path();
+    std::filesystem::path package =
+        Host::Exists() ? Host::Current().Settings().packageDir : std::filesystem::path();
     if (!read || package != readFor) {
         read = true;
         readFor = package;

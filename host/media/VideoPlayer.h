@@ -25,9 +25,10 @@ struct VideoClip {
     int height = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("url", &VideoClip::url), json::Field("duration", &VideoClip::duration),
-                               json::Field("frameRate", &VideoClip::frameRate),
-                               json::Field("width", &VideoClip::width), json::Field("height", &VideoClip::height));
+        return std::make_tuple(
+            json::Field("url", &VideoClip::url), json::Field("duration", &VideoClip::duration),
+            json::Field("frameRate", &VideoClip::frameRate), json::Field("width", &VideoClip::width),
+            json::Field("height", &VideoClip::height));
     }
 };
 

@@ -20,16 +20,17 @@ bool NameIs(const xmlNode* node, const char* name) {
 
 // Their text is never shown: what a browser would run or style with.
 bool Skipped(const xmlNode* node) {
-    return NameIs(node, "script") || NameIs(node, "style") || NameIs(node, "head") || NameIs(node, "noscript") ||
-           NameIs(node, "template") || NameIs(node, "iframe") || NameIs(node, "object");
+    return NameIs(node, "script") || NameIs(node, "style") || NameIs(node, "head") ||
+           NameIs(node, "noscript") || NameIs(node, "template") || NameIs(node, "iframe") ||
+           NameIs(node, "object");
 }
 
 bool IsBlock(const xmlNode* node) {
     static constexpr const char* blocks[] = {
-        "p",      "div",        "br",     "hr",     "h1",      "h2",     "h3",     "h4",    "h5",
-        "h6",     "li",         "ul",     "ol",     "dl",      "dt",     "dd",     "tr",    "table",
-        "thead",  "tbody",      "tfoot",  "section", "article", "header", "footer", "nav",   "aside",
-        "figure", "figcaption", "blockquote", "pre", "address", "main",   "body",   "html",  "caption"};
+        "p",      "div",        "br",         "hr",      "h1",      "h2",     "h3",     "h4",   "h5",
+        "h6",     "li",         "ul",         "ol",      "dl",      "dt",     "dd",     "tr",   "table",
+        "thead",  "tbody",      "tfoot",      "section", "article", "header", "footer", "nav",  "aside",
+        "figure", "figcaption", "blockquote", "pre",     "address", "main",   "body",   "html", "caption"};
     for (const char* name : blocks)
         if (NameIs(node, name)) return true;
     return false;

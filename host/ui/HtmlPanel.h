@@ -36,7 +36,8 @@ public:
     static Rendering RenderHtml(std::string_view html);
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("html", &HtmlPanel::html), json::Field("rendered", &HtmlPanel::rendered),
+        return std::make_tuple(json::Field("html", &HtmlPanel::html),
+                               json::Field("rendered", &HtmlPanel::rendered),
                                json::Field("imageSources", &HtmlPanel::imageSources),
                                json::Field("renderCount", &HtmlPanel::renderCount));
     }

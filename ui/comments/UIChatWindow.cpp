@@ -46,10 +46,11 @@ host::Task UIChatWindow::FillChatCoroutine() {
     }
     if (commentsText) commentsText->text = "Comments (" + std::to_string(received->size()) + ")";
 
-    host::Task rows = ui::BuildRowsPerFrame<DBComment>(
-        ui::ListSpec{chatRoot, chatItemPrefab}, *received, [](host::Object& row, const DBComment& comment) {
-            if (auto* item = row.GetComponent<UICommentItem>()) item->SetCommentItem(comment);
-        });
+    host::Task rows = ui::BuildRowsPerFrame<DBComment>(ui::ListSpec{chatRoot, chatItemPrefab}, *received,
+                                                       [](host::Object& row, const DBComment& comment) {
+                                                           if (auto* item = row.GetComponent<UICommentItem>())
+                                                               item->SetCommentItem(comment);
+                                                       });
     co_await rows;
 
     host::Ref<host::LayoutFitter> fitter = chatRoot ? chatRoot->GetComponent<host::LayoutFitter>() : nullptr;

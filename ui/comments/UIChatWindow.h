@@ -43,13 +43,12 @@ public:
 
     static constexpr auto Fields() {
         using host::json::Field;
-        return std::make_tuple(Field("generalChat", &UIChatWindow::generalChat),
-                               Field("chatItemPrefab", &UIChatWindow::chatItemPrefab),
-                               Field("chatRoot", &UIChatWindow::chatRoot),
-                               Field("commentsText", &UIChatWindow::commentsText),
-                               Field("loadingIndicator", &UIChatWindow::loadingIndicator),
-                               Field("inputField", &UIChatWindow::inputField),
-                               Field("exhibitId", &UIChatWindow::exhibitId));
+        return std::make_tuple(
+            Field("generalChat", &UIChatWindow::generalChat),
+            Field("chatItemPrefab", &UIChatWindow::chatItemPrefab),
+            Field("chatRoot", &UIChatWindow::chatRoot), Field("commentsText", &UIChatWindow::commentsText),
+            Field("loadingIndicator", &UIChatWindow::loadingIndicator),
+            Field("inputField", &UIChatWindow::inputField), Field("exhibitId", &UIChatWindow::exhibitId));
     }
     static constexpr auto Operations() {
         using host::Operation;

@@ -33,7 +33,8 @@ void UIPlayerProfile::SetProfile(std::shared_ptr<DBProfile> record) {
     Write(coach, p.coach);
     Write(debutDate, p.debutDate);
     Write(wCupStarts, std::to_string(p.wCupStarts));
-    Write(wCupVictories, std::to_string(p.wCupVictories) + " (" + std::to_string(p.wCupVictoriesInd) + " ind.)");
+    Write(wCupVictories,
+          std::to_string(p.wCupVictories) + " (" + std::to_string(p.wCupVictoriesInd) + " ind.)");
     Write(wCupMedals, p.wCupMedals);
     Write(olympicMedals, p.olympicMedals);
     Write(status, p.status);
@@ -67,7 +68,8 @@ host::Task UIPlayerProfile::FillMayLike() {
             for (const auto& athlete : *athletes)
                 if (athlete) others.push_back({athlete->id, ui::HitCountOf(athlete->id)});
     ui::RemoveFirst(others, shown->id);
-    host::Task suggestions = ui::FillMayLikeRows(mayLikeRoot, mayLikePrefab, ui::MayLikeIds(std::move(others)));
+    host::Task suggestions =
+        ui::FillMayLikeRows(mayLikeRoot, mayLikePrefab, ui::MayLikeIds(std::move(others)));
     co_await suggestions;
 
     FillMediaStrip(shown->relatedMediaElements, mediaRoot.Get(), mediaPrefab.Get(), mediaPlayer.Get(),

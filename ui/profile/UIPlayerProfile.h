@@ -17,7 +17,8 @@
 class UIPlayerProfile : public host::Behaviour {
 public:
     // Scene-set fields.
-    host::Ref<host::TextWidget> playerName, description, country, birthDate, birthPlace, club, coach, debutDate;
+    host::Ref<host::TextWidget> playerName, description, country, birthDate, birthPlace, club, coach,
+        debutDate;
     host::Ref<host::TextWidget> wCupStarts, wCupVictories, wCupMedals, olympicMedals, status;
     host::Ref<host::TextWidget> contestDetailsBase, contestDetails;
     host::Ref<host::Object> contestPrefab, contestRoot;
@@ -39,9 +40,10 @@ public:
         using host::json::Field;
         using P = UIPlayerProfile;
         return std::make_tuple(
-            Field("playerName", &P::playerName), Field("description", &P::description), Field("country", &P::country),
-            Field("birthDate", &P::birthDate), Field("birthPlace", &P::birthPlace), Field("club", &P::club),
-            Field("coach", &P::coach), Field("debutDate", &P::debutDate), Field("wCupStarts", &P::wCupStarts),
+            Field("playerName", &P::playerName), Field("description", &P::description),
+            Field("country", &P::country), Field("birthDate", &P::birthDate),
+            Field("birthPlace", &P::birthPlace), Field("club", &P::club), Field("coach", &P::coach),
+            Field("debutDate", &P::debutDate), Field("wCupStarts", &P::wCupStarts),
             Field("wCupVictories", &P::wCupVictories), Field("wCupMedals", &P::wCupMedals),
             Field("olympicMedals", &P::olympicMedals), Field("status", &P::status),
             Field("contestDetailsBase", &P::contestDetailsBase), Field("contestDetails", &P::contestDetails),
@@ -52,7 +54,8 @@ public:
             Field("generalContentSizeFitter", &P::generalContentSizeFitter));
     }
     static constexpr auto Operations() {
-        return std::make_tuple(host::Operation("SetParticipationContest", &UIPlayerProfile::SetParticipationContest));
+        return std::make_tuple(
+            host::Operation("SetParticipationContest", &UIPlayerProfile::SetParticipationContest));
     }
 };
 
@@ -75,7 +78,8 @@ public:
 
     static constexpr auto Fields() {
         using host::json::Field;
-        return std::make_tuple(Field("lineObject", &UIContestItem::lineObject), Field("text", &UIContestItem::text),
+        return std::make_tuple(Field("lineObject", &UIContestItem::lineObject),
+                               Field("text", &UIContestItem::text),
                                Field("activeColor", &UIContestItem::activeColor),
                                Field("inactiveColor", &UIContestItem::inactiveColor));
     }

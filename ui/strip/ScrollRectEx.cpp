@@ -17,8 +17,8 @@ void ScrollRectEx::OnBeginDrag(host::PointerEvent& event) {
     const float dy = std::fabs(first.y);
     routeToParent = (!horizontal && dx > dy) || (!vertical && dx < dy);
     if (routeToParent)
-        host::SendToEnclosing<host::BeginDragHandler>(GetObject(),
-                                                      [&](host::BeginDragHandler& h) { h.OnBeginDrag(event); });
+        host::SendToEnclosing<host::BeginDragHandler>(
+            GetObject(), [&](host::BeginDragHandler& h) { h.OnBeginDrag(event); });
     else
         host::ScrollView::OnBeginDrag(event);
 }
@@ -32,7 +32,8 @@ void ScrollRectEx::OnDrag(host::PointerEvent& event) {
 
 void ScrollRectEx::OnEndDrag(host::PointerEvent& event) {
     if (routeToParent)
-        host::SendToEnclosing<host::EndDragHandler>(GetObject(), [&](host::EndDragHandler& h) { h.OnEndDrag(event); });
+        host::SendToEnclosing<host::EndDragHandler>(GetObject(),
+                                                    [&](host::EndDragHandler& h) { h.OnEndDrag(event); });
     else
         host::ScrollView::OnEndDrag(event);
     routeToParent = false;

@@ -50,7 +50,8 @@ public:
 
     static constexpr auto Fields() {
         using host::json::Field;
-        return std::make_tuple(Field("step", &ScrollRectSnap::step), Field("slideOffset", &ScrollRectSnap::slideOffset),
+        return std::make_tuple(Field("step", &ScrollRectSnap::step),
+                               Field("slideOffset", &ScrollRectSnap::slideOffset),
                                Field("speed", &ScrollRectSnap::speed));
     }
 

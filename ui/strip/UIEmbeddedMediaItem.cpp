@@ -57,7 +57,8 @@ void FillMediaStrip(const std::vector<int>& ids, host::Object* root, host::Objec
         if (entry->itemTypeId == ItemType::Album) {
             auto album = store->GetAlbumById(entry->id);
             const size_t pictures = album ? album->images.size() : 0;
-            for (size_t k = 0; k < pictures; ++k) thumbnails.push_back({entry, static_cast<int>(k), i == 0 && k == 0});
+            for (size_t k = 0; k < pictures; ++k)
+                thumbnails.push_back({entry, static_cast<int>(k), i == 0 && k == 0});
         } else {
             thumbnails.push_back({entry, -1, i == 0});
         }

@@ -38,7 +38,8 @@ void UIMediaPlayer::OpenMedia(std::shared_ptr<DBBaseItem> item, int albumIndex) 
 
 void UIMediaPlayer::LoadPicture(const std::string& address) {
     if (!imageViewer) return;
-    if (auto* downloader = imageViewer->GetObject().GetComponent<UISpriteDownload>()) downloader->LoadSprite(address);
+    if (auto* downloader = imageViewer->GetObject().GetComponent<UISpriteDownload>())
+        downloader->LoadSprite(address);
 }
 
 void UIMediaPlayer::TogglePlay() {

@@ -14,7 +14,8 @@ void UISnapScrollItemSwitcher::UpdateItemList() {
     host::Object& content = scrollRectSnap->ContentTransform()->GetObject();
     if (content.ChildCount() == items.size()) return;
     items.clear();
-    for (UIEmbeddedMediaItem* item : content.GetComponentsInChildren<UIEmbeddedMediaItem>()) items.emplace_back(item);
+    for (UIEmbeddedMediaItem* item : content.GetComponentsInChildren<UIEmbeddedMediaItem>())
+        items.emplace_back(item);
 }
 
 void UISnapScrollItemSwitcher::GoToNextItem() {
@@ -50,7 +51,8 @@ void UISnapScrollItemSwitcher::PerformScrollingIfNeeded(int scrollingDirection) 
         if (scrollRectSnap->VisibleRight() < currentlyActiveItem)
             scrollRectSnap->ScrollToIndex(currentlyActiveItem - scrollRectSnap->VisibleCapasity() + 1);
     } else if (scrollingDirection == -1) {
-        if (currentlyActiveItem < scrollRectSnap->VisibleLeft()) scrollRectSnap->ScrollToIndex(currentlyActiveItem);
+        if (currentlyActiveItem < scrollRectSnap->VisibleLeft())
+            scrollRectSnap->ScrollToIndex(currentlyActiveItem);
     }
 }
 

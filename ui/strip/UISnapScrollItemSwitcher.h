@@ -25,7 +25,8 @@ public:
     void PerformScrollingIfNeeded(int scrollingDirection);
 
     static constexpr auto Operations() {
-        return std::make_tuple(host::Operation("GoToNextItem", &UISnapScrollItemSwitcher::GoToNextItem),
-                               host::Operation("GoToPreviousItem", &UISnapScrollItemSwitcher::GoToPreviousItem));
+        return std::make_tuple(
+            host::Operation("GoToNextItem", &UISnapScrollItemSwitcher::GoToNextItem),
+            host::Operation("GoToPreviousItem", &UISnapScrollItemSwitcher::GoToPreviousItem));
     }
 };

@@ -22,7 +22,8 @@ std::vector<int> MayLikeIds(std::vector<Suggestion> candidates) {
 }
 
 void RemoveFirst(std::vector<Suggestion>& candidates, int id) {
-    auto found = std::find_if(candidates.begin(), candidates.end(), [id](const Suggestion& s) { return s.id == id; });
+    auto found =
+        std::find_if(candidates.begin(), candidates.end(), [id](const Suggestion& s) { return s.id == id; });
     if (found != candidates.end()) candidates.erase(found);
 }
 
@@ -32,7 +33,8 @@ int HitCountOf(int id) {
     return entry ? entry->hitCounter : 0;
 }
 
-host::Task FillMayLikeRows(host::Ref<host::Object> root, host::Ref<host::Object> rowTemplate, std::vector<int> ids) {
+host::Task FillMayLikeRows(host::Ref<host::Object> root, host::Ref<host::Object> rowTemplate,
+                           std::vector<int> ids) {
     ListSpec spec{root, rowTemplate};
     spec.fillOrder = FillOrder::ShowThenFill;
     host::Task rows = BuildRowsPerFrame<int>(spec, std::move(ids), [](host::Object& row, const int& id) {

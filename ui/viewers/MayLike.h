@@ -23,6 +23,7 @@ int HitCountOf(int id);
 
 // Hides every row under `root` and adds one row a frame for the ids, each shown and then filled
 // with the row's SetItem; the rows' own fitters get the layout fix.
-host::Task FillMayLikeRows(host::Ref<host::Object> root, host::Ref<host::Object> rowTemplate, std::vector<int> ids);
+host::Task FillMayLikeRows(host::Ref<host::Object> root, host::Ref<host::Object> rowTemplate,
+                           std::vector<int> ids);
 
 }  // namespace ui

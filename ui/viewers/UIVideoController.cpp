@@ -77,7 +77,8 @@ void UIVideoController::OnEveryFrame() {
     if (videoPlayer->IsPlaying()) {
         const double duration = Duration();
         onChangeValueDisabled = true;
-        if (timeSlider && duration > 0) timeSlider->SetValue(static_cast<float>(videoPlayer->Time() / duration));
+        if (timeSlider && duration > 0)
+            timeSlider->SetValue(static_cast<float>(videoPlayer->Time() / duration));
         onChangeValueDisabled = false;
     }
 }

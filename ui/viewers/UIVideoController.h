@@ -60,13 +60,12 @@ public:
 
     static constexpr auto Fields() {
         using host::json::Field;
-        return std::make_tuple(Field("timeSlider", &UIVideoController::timeSlider),
-                               Field("volumeSlider", &UIVideoController::volumeSlider),
-                               Field("videoTitle", &UIVideoController::videoTitle),
-                               Field("mixer", &UIVideoController::mixer),
-                               Field("onPause", &UIVideoController::onPause),
-                               Field("onPlay", &UIVideoController::onPlay),
-                               Field("videoPlayer", &UIVideoController::videoPlayer));
+        return std::make_tuple(
+            Field("timeSlider", &UIVideoController::timeSlider),
+            Field("volumeSlider", &UIVideoController::volumeSlider),
+            Field("videoTitle", &UIVideoController::videoTitle), Field("mixer", &UIVideoController::mixer),
+            Field("onPause", &UIVideoController::onPause), Field("onPlay", &UIVideoController::onPlay),
+            Field("videoPlayer", &UIVideoController::videoPlayer));
     }
     static constexpr auto Operations() {
         using host::Operation;

@@ -13,8 +13,11 @@ class VideoPlayerTest : public testsupport::HostTest {
 protected:
     VideoPlayerTest() {
         VideoPlayer::ResetClassState();
-        VideoPlayer::AddTestClip({.url = "https://v.example/two.mp4", .duration = 2, .frameRate = 25,
-                                  .width = 640, .height = 360});
+        VideoPlayer::AddTestClip({.url = "https://v.example/two.mp4",
+                                  .duration = 2,
+                                  .frameRate = 25,
+                                  .width = 640,
+                                  .height = 360});
         WritePackageFile("TestClips.json",
                          R"({"clips":[{"url":"https://v.example/pkg.mp4","duration":1,"frameRate":30,)"
                          R"("width":320,"height":240}]})");

@@ -43,7 +43,9 @@ protected:
         panelObject = host->CreateObject("PlayerProfile");
         panelObject->AddComponent<UISpriteDownload>()->image = panelObject->AddComponent<host::Picture>();
         panel = panelObject->AddComponent<UIPlayerProfile>();
-        auto text = [&](const char* name) { return host->CreateObject(name, panelObject)->AddComponent<host::TextWidget>(); };
+        auto text = [&](const char* name) {
+            return host->CreateObject(name, panelObject)->AddComponent<host::TextWidget>();
+        };
         panel->playerName = text("Name");
         panel->country = text("Country");
         panel->wCupStarts = text("Starts");
@@ -96,7 +98,8 @@ TEST_F(PlayerProfileTest, TheTextsTheTabsOneAFrameTheSuggestionsAndTheStrip) {
     EXPECT_EQ(panel->wCupStarts->text, "140");
     EXPECT_EQ(panel->wCupVictories->text, "12 (5 ind.)");
     EXPECT_EQ(panel->status->text, "retired");
-    EXPECT_EQ(panelObject->GetComponent<UISpriteDownload>()->currentSprite, "https://pics.example/ilvara.jpg");
+    EXPECT_EQ(panelObject->GetComponent<UISpriteDownload>()->currentSprite,
+              "https://pics.example/ilvara.jpg");
 
     std::vector<size_t> tabs;
     for (int frame = 0; frame < 3; ++frame) {
@@ -139,7 +142,8 @@ TEST_F(PlayerProfileTest, TheCountryViewerLoadsFromTheFlagFolderBelowTheServer) 
     viewer->descriptionImage = viewerObject->AddComponent<UISpriteDownload>();
     viewer->descriptionImage->image = viewerObject->AddComponent<host::Picture>();
     viewer->OpenCountry("nor.png");
-    EXPECT_EQ(viewer->descriptionImage->currentSprite, Constants::APP_URL() + "QuelmWebGL/country_flags/nor.png");
+    EXPECT_EQ(viewer->descriptionImage->currentSprite,
+              Constants::APP_URL() + "QuelmWebGL/country_flags/nor.png");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
         host::Input::Reset();
         host::PointerDispatch::Reset();
         host::VideoPlayer::ResetClassState();
-        host::VideoPlayer::AddTestClip({.url = "https://v.example/loop.mp4", .duration = 4, .width = 64, .height = 36});
+        host::VideoPlayer::AddTestClip(
+            {.url = "https://v.example/loop.mp4", .duration = 4, .width = 64, .height = 36});
         LoadOffline(CATALOGUE);
 
         page = ui.ScrollView("Page", {0, 0, 1200, 800}, {1200, 2400});
@@ -109,7 +110,8 @@ TEST_F(MediaStripTest, AnAlbumGivesAThumbnailPerPictureTheFirstFramedAndOpened) 
     ASSERT_EQ(thumbnails.size(), 5u) << "three album pictures, the video and the picture; no unknown id";
     EXPECT_EQ(Frames(), "X....");
     EXPECT_EQ(thumbnails[1]->albumIndex, 1);
-    EXPECT_EQ(thumbnails[1]->GetObject().GetComponent<UISpriteDownload>()->currentSprite, "https://pics.example/a1.png");
+    EXPECT_EQ(thumbnails[1]->GetObject().GetComponent<UISpriteDownload>()->currentSprite,
+              "https://pics.example/a1.png");
     EXPECT_EQ(thumbnails[3]->GetObject().GetComponent<UISpriteDownload>()->currentSprite,
               "https://pics.example/video.png");
     EXPECT_TRUE(thumbnails[3]->videoPlayImage->ActiveSelf());
@@ -170,9 +172,9 @@ TEST_F(MediaStripTest, TheSnapTargetAfterADragStaysOnTheRow) {
         float target;
     };
     // Slot width 300, offset 150, view 900: the row may go as far left as 900 - width.
-    for (Case c : {Case{3000, -601, -900}, Case{3000, -599, -600}, Case{3000, -300, -600}, Case{3000, -299, -300},
-                   Case{3000, 100, 0}, Case{3000, 400, 0}, Case{3000, -2050, -2100}, Case{3000, -2300, -2100},
-                   Case{600, -100, 0}, Case{600, -450, 0}}) {
+    for (Case c : {Case{3000, -601, -900}, Case{3000, -599, -600}, Case{3000, -300, -600},
+                   Case{3000, -299, -300}, Case{3000, 100, 0}, Case{3000, 400, 0}, Case{3000, -2050, -2100},
+                   Case{3000, -2300, -2100}, Case{600, -100, 0}, Case{600, -450, 0}}) {
         content->GetComponent<host::RectTransform>()->sizeDelta.x = c.content;
         content->GetComponent<host::RectTransform>()->anchoredPosition = {c.at, 0};
         snap->CalculateTergetPosition();

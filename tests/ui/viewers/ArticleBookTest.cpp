@@ -30,9 +30,10 @@ const std::string ELEMENTS =
 class ArticleBookTest : public viewers::ViewerTest {
 protected:
     ArticleBookTest() {
-        api.Answer("GET", "/api/articles/901",
-                   {.body = R"({"id":901,"name":"A901","articleContent":"<p>Rifles</p><img src=\"media/a.jpg\">)"
-                            R"(<img src=\"https://pics.example/b.png\">"})"});
+        api.Answer(
+            "GET", "/api/articles/901",
+            {.body = R"({"id":901,"name":"A901","articleContent":"<p>Rifles</p><img src=\"media/a.jpg\">)"
+                     R"(<img src=\"https://pics.example/b.png\">"})"});
         api.Answer("GET", "/api/books",
                    {.body = R"({"books":[{"id":601,"name":"B601","bookUrl":"https://books.example/601.pdf"},)"
                             R"({"id":602,"name":"B602"},{"id":603,"name":"B603"}]})"});

@@ -20,12 +20,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::string CATALOGUE = R"({"elements":[{"id":401,"itemTypeId":128},{"id":301,"itemTypeId":4}],)"
-                              R"("albums":[{"id":401,"name":"Seasons","images":[)"
-                              R"({"name":"Winter","imageUrl":"https://pics.example/w.png"},)"
-                              R"({"name":"Spring","imageUrl":"https://pics.example/s.png"},)"
-                              R"({"name":"Summer","imageUrl":"https://pics.example/u.png"}]}],)"
-                              R"("videos":[{"id":301,"name":"Penalty loop","videoUrl":"https://v.example/loop.mp4"}]})";
+const std::string CATALOGUE =
+    R"({"elements":[{"id":401,"itemTypeId":128},{"id":301,"itemTypeId":4}],)"
+    R"("albums":[{"id":401,"name":"Seasons","images":[)"
+    R"({"name":"Winter","imageUrl":"https://pics.example/w.png"},)"
+    R"({"name":"Spring","imageUrl":"https://pics.example/s.png"},)"
+    R"({"name":"Summer","imageUrl":"https://pics.example/u.png"}]}],)"
+    R"("videos":[{"id":301,"name":"Penalty loop","videoUrl":"https://v.example/loop.mp4"}]})";
 
 class PictureViewerTest : public viewers::ViewerTest {
 protected:
@@ -99,8 +100,11 @@ class VideoViewerTest : public viewers::ViewerTest {
 protected:
     VideoViewerTest() {
         host::VideoPlayer::ResetClassState();
-        host::VideoPlayer::AddTestClip({.url = "https://v.example/loop.mp4", .duration = 4, .frameRate = 25,
-                                        .width = 640, .height = 360});
+        host::VideoPlayer::AddTestClip({.url = "https://v.example/loop.mp4",
+                                        .duration = 4,
+                                        .frameRate = 25,
+                                        .width = 640,
+                                        .height = 360});
         LoadOffline(CATALOGUE);
         hall = host->CreateObject("HallAudio")->AddComponent<LevelAudioController>();
         hall->audioMixer.Bind(host::AudioMixer::Make("HallMixer", R"({"parameters":{"SFXVolume":0}})"));
