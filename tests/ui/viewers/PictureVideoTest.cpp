@@ -185,4 +185,20 @@ TEST_F(VideoViewerTest, ThePanelPlaysItsVideoTheTimeSliderFollowsAndTheHallIsSil
     EXPECT_FLOAT_EQ(Hall(), 0);
 }
 
+TEST_F(VideoViewerTest, TheSelfClosingPanelHidesOnceItsVideoStopsAndGivesTheHallItsSoundBack) {
+    panel->SetActive(false);
+    auto* guide = host->CreateObject("GuideVideo", nullptr, false);
+    auto* guidePlayer = guide->AddComponent<host::VideoPlayer>();
+    guidePlayer->url = "https://v.example/loop.mp4";
+    guide->AddComponent<UIHAHAHAVideoPanel>()->videoPlayer = guidePlayer;
+    guide->SetActive(true);
+    EXPECT_FLOAT_EQ(Hall(), -80);
+    StepFrames(2, 0.5f);
+    ASSERT_TRUE(guide->ActiveSelf()) << "playing";
+    guidePlayer->Pause();
+    StepFrames(1);
+    EXPECT_FALSE(guide->ActiveSelf()) << "paused after it was prepared: it closes";
+    EXPECT_FLOAT_EQ(Hall(), 0);
+}
+
 }  // namespace
