@@ -1,7 +1,7 @@
 # Front door: `make run` plays the app, `make test` builds under the sanitizers and runs every test.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libpugixml-dev \
+PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libpugixml-dev libxml2-dev \
 	libcli11-dev libcpp-httplib-dev libicu-dev libpng-dev libjpeg-dev libssl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev ca-certificates
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -106,6 +106,16 @@ bool SendTo(const Object& object, F&& call) {
     return !handlers.empty();
 }
 
+// Calls `call(handler)` on every handler of kind H on the objects enclosing `object`, from its
+// parent up to the root, nearest first and, on one object, in component order. A view that
+// hands a drag on to the views around it uses this.
+template <class H, class F>
+bool SendToEnclosing(const Object& object, F&& call) {
+    bool any = false;
+    for (Object* o = object.Parent(); o; o = o->Parent()) any = SendTo<H>(*o, call) || any;
+    return any;
+}
+
 // The nearest object, from `start` upwards, with a handler of kind H; nothing when none.
 template <class H>
 Object* NearestHandler(Object* start) {

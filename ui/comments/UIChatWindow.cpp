@@ -1,0 +1,88 @@
+#include "ui/comments/UIChatWindow.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "content/DataManager.h"
+#include "content/ProfileController.h"
+#include "host/core/Log.h"
+#include "ui/common/ListBuilder.h"
+
+void UIChatWindow::ShowIndicator(bool on) {
+    if (loadingIndicator) loadingIndicator->SetActive(on);
+}
+
+void UIChatWindow::FillChat() {
+    if (!GetObject().ActiveInHierarchy()) return;
+    StopAllTasks();
+    StartTask(FillChatCoroutine());
+}
+
+host::Task UIChatWindow::FillChatCoroutine() {
+    ShowIndicator(true);
+    if (commentsText) commentsText->text = "Comments";
+    if (chatRoot) ui::HideRows(*chatRoot, 0);
+
+    const int commentId = CommentId();
+    // Shared with the callbacks, which run inside the awaited download.
+    auto received = std::make_shared<std::vector<DBComment>>();
+    auto succeeded = std::make_shared<bool>(false);
+    if (DataManager::instance) {
+        host::Task download = DataManager::instance->DownloadComments(
+            commentId,
+            [received, succeeded](const std::vector<DBComment>& comments) {
+                *received = comments;
+                *succeeded = true;
+            },
+            [](int64_t code, const std::string& message) {
+                host::log::Warning(std::to_string(code) + " " + message);
+            });
+        co_await download;
+    }
+    if (!*succeeded) {
+        ShowIndicator(false);
+        co_return;
+    }
+    if (commentsText) commentsText->text = "Comments (" + std::to_string(received->size()) + ")";
+
+    host::Task rows = ui::BuildRowsPerFrame<DBComment>(ui::ListSpec{chatRoot, chatItemPrefab}, *received,
+                                                       [](host::Object& row, const DBComment& comment) {
+                                                           if (auto* item = row.GetComponent<UICommentItem>())
+                                                               item->SetCommentItem(comment);
+                                                       });
+    co_await rows;
+
+    host::Ref<host::LayoutFitter> fitter = chatRoot ? chatRoot->GetComponent<host::LayoutFitter>() : nullptr;
+    if (fitter) fitter->SetEnabled(false);
+    co_await host::EndOfFrame();
+    if (fitter) fitter->SetEnabled(true);
+    ShowIndicator(false);
+}
+
+void UIChatWindow::PostComment() {
+    if (!inputField || inputField->Text().empty()) return;
+    StartTask(PostCommentCoroutine());
+}
+
+host::Task UIChatWindow::PostCommentCoroutine() {
+    ShowIndicator(true);
+    const int commentId = CommentId();
+    if (ProfileController::instance && inputField) {
+        host::Task post = ProfileController::instance->AddComment(inputField->Text(), commentId);
+        co_await post;
+    }
+    if (inputField) inputField->SetText(std::string());
+    host::Task fetch = FillChatCoroutine();
+    co_await fetch;
+}
+
+void UICommentItem::SetCommentItem(const DBComment& comment) {
+    if (authorNameText) authorNameText->text = comment.authorName;
+    if (commentText) commentText->text = comment.commentText;
+    if (dateText) dateText->text = comment.commentDate;
+    if (authorPic) authorPic->LoadSprite(comment.profilePicUrl);
+}
+
+HOST_COMPONENT(UIChatWindow);
+HOST_COMPONENT(UICommentItem);

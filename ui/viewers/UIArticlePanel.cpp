@@ -1,0 +1,84 @@
+#include "ui/viewers/UIArticlePanel.h"
+
+#include <utility>
+#include <vector>
+
+#include "content/Constants.h"
+#include "content/DataManager.h"
+#include "host/core/Log.h"
+#include "ui/viewers/MayLike.h"
+
+namespace {
+
+// Whether a picture address is relative, so the server base URL belongs before it. Addresses
+// with a scheme ("https:", "data:") and scheme-relative ones ("//host/...") are left alone.
+bool IsRelative(std::string_view address) {
+    if (address.starts_with("//")) return false;
+    for (char c : address) {
+        if (c == ':') return false;
+        if (c == '/' || c == '?' || c == '#') break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void UIArticlePanel::SetArticle(std::shared_ptr<DBBaseItem> article) {
+    if (!article) return;
+    currentArticleId = article->id;
+    if (articleTitle) articleTitle->text = article->name;
+    if (articleDate) articleDate->text = article->addDate;
+    ShowBody(std::string());
+    StopAllTasks();
+    StartTask(LoadArticle());
+}
+
+host::Task UIArticlePanel::LoadArticle() {
+    if (loadingPanel) loadingPanel->SetActive(true);
+    if (DataManager::instance) {
+        host::Task download = DataManager::instance->DownloadArticle(
+            currentArticleId, [this](const DBArticle& article) { SucessfulDownload(article); },
+            [](int64_t, const std::string&) {});
+        co_await download;
+    }
+    if (loadingPanel) loadingPanel->SetActive(false);
+
+    std::vector<ui::Suggestion> candidates;
+    if (DataManager::instance)
+        if (auto items = DataManager::instance->GetBaseItems())
+            for (const auto& item : *items)
+                if (item && item->itemTypeId == ItemType::Article && item->id != currentArticleId)
+                    candidates.push_back({item->id, item->hitCounter});
+    host::Task rows = ui::FillMayLikeRows(mayLikeRoot, mayLikePrefab, ui::MayLikeIds(std::move(candidates)));
+    co_await rows;
+}
+
+std::string UIArticlePanel::ComposeBody(const std::string& articleContent) const {
+    std::string html = preContent + articleContent + postContent;
+    if (!addDomainToImages) return html;
+    static constexpr std::string_view opening = "src=\"";
+    std::string out;
+    out.reserve(html.size());
+    size_t from = 0;
+    for (size_t at; (at = html.find(opening, from)) != std::string::npos; from = at + opening.size()) {
+        out.append(html, from, at + opening.size() - from);
+        if (IsRelative(std::string_view(html).substr(at + opening.size()))) out += Constants::APP_URL();
+    }
+    out.append(html, from);
+    return out;
+}
+
+void UIArticlePanel::SucessfulDownload(const DBArticle& article) {
+    std::string html = ComposeBody(article.articleContent);
+    host::log::Info("src=" + Constants::APP_URL());
+    ShowBody(std::move(html));
+}
+
+void UIArticlePanel::ShowBody(std::string html) {
+    if (!htmlContent) return;
+    htmlContent->html = std::move(html);
+    htmlContent->GetObject().SetActive(false);
+    htmlContent->GetObject().SetActive(true);
+}
+
+HOST_COMPONENT(UIArticlePanel);
