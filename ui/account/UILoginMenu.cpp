@@ -1,7 +1,6 @@
 #include "ui/account/UILoginMenu.h"
 
 #include "host/core/Log.h"
-#include "ui/account/AccountSeams.h"
 
 void UILoginMenu::OnEnabled() {
     const bool overExhibit = OverExhibitPanel();
@@ -14,16 +13,6 @@ void UILoginMenu::OnEnabled() {
 
 void UILoginMenu::BackAction() {
     (OverExhibitPanel() ? exhibitPanelBackAction : menuBackAction).InvokeFor(*this);
-}
-
-void UILoginMenu::ReturnToExhibitPanel(bool signedIn) {
-    if (!AccountSeams::returnToExhibitPanel) {
-        host::log::Warning("There is no exhibit panel to return to from the sign-in menu");
-        return;
-    }
-    // A copy: the exhibit panel may empty its entry while it runs.
-    auto returnTo = AccountSeams::returnToExhibitPanel;
-    returnTo(signedIn);
 }
 
 HOST_COMPONENT(UILoginMenu);

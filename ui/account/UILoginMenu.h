@@ -28,8 +28,6 @@ public:
     void OnEnabled() override;
 
     void BackAction();
-    // For the exhibit panel's events: hands back to the exhibit panel (AccountSeams).
-    void ReturnToExhibitPanel(bool signedIn);
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -45,8 +43,7 @@ public:
     }
     static constexpr auto Operations() {
         using host::Operation;
-        return std::make_tuple(Operation("BackAction", &UILoginMenu::BackAction),
-                               Operation("ReturnToExhibitPanel", &UILoginMenu::ReturnToExhibitPanel));
+        return std::make_tuple(Operation("BackAction", &UILoginMenu::BackAction));
     }
 
 private:

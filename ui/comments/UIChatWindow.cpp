@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "content/DataManager.h"
 #include "content/ProfileController.h"
 #include "host/core/Log.h"
 #include "ui/common/ListBuilder.h"
+#include "ui/exhibit/ExhibitPanelSeams.h"
 
 void UIChatWindow::ShowIndicator(bool on) {
     if (loadingIndicator) loadingIndicator->SetActive(on);
@@ -83,6 +85,25 @@ void UICommentItem::SetCommentItem(const DBComment& comment) {
     if (dateText) dateText->text = comment.commentDate;
     if (authorPic) authorPic->LoadSprite(comment.profilePicUrl);
 }
+
+namespace {
+
+// The exhibit panel hands its chat window object the exhibit and asks it to fill.
+[[maybe_unused]] const bool wired = [] {
+    ExhibitPanelSeams::setExhibitId = [](host::Object& chatWindow, int exhibitId) {
+        if (auto* window = chatWindow.GetComponent<UIChatWindow>())
+            window->SetExhibitId(exhibitId);
+        else
+            host::log::Warning(chatWindow.name + " has no UIChatWindow to take exhibit " +
+                               std::to_string(exhibitId));
+    };
+    ExhibitPanelSeams::fillChat = [](host::Object& chatWindow) {
+        if (auto* window = chatWindow.GetComponent<UIChatWindow>()) window->FillChat();
+    };
+    return true;
+}();
+
+}  // namespace
 
 HOST_COMPONENT(UIChatWindow);
 HOST_COMPONENT(UICommentItem);

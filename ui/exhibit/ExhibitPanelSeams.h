@@ -1,7 +1,7 @@
 #pragma once
-// The exhibit panel's calls into behaviours that come with later panels: the comments window and
-// the item search. Each fills its entry when its code is linked in; the panel finds an empty
-// entry as a missing window or search, warns, and does nothing in its place.
+// The exhibit panel's calls into the comments window (filled by the window's code) and the item
+// search, which comes with a later panel. The panel finds an empty entry as a missing window or
+// search, warns, and does nothing in its place.
 #include <functional>
 
 #include "host/core/Object.h"

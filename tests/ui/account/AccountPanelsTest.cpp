@@ -12,7 +12,6 @@
 #include "host/ui/TextWidget.h"
 #include "tests/content/AccountFixture.h"
 #include "tests/support/TestPictures.h"
-#include "ui/account/AccountSeams.h"
 #include "ui/account/UIEditProfile.h"
 #include "ui/account/UILoggedInComponentsEnabler.h"
 #include "ui/account/UILoginMenu.h"
@@ -30,10 +29,7 @@ std::string PngDataUrl(int width, int height) {
 
 class AccountPanelsTest : public AccountTest {
 protected:
-    ~AccountPanelsTest() override {
-        host::PicturePicker::Reset();
-        AccountSeams::ResetClassState();
-    }
+    ~AccountPanelsTest() override { host::PicturePicker::Reset(); }
 
     // A hidden panel object of a form, with its loading panel and failure note (and its text).
     template <class T>
@@ -319,13 +315,6 @@ TEST_F(AccountPanelsTest, TheSignInMenuRoutesOverTheExhibitPanelOrToItsOwnEvents
     exhibitPanel->SetActive(false);
     menu->BackAction();
     EXPECT_EQ(raised, std::vector<std::string>{"menu back"});
-
-    menu->ReturnToExhibitPanel(true);
-    EXPECT_TRUE(log->Contains("warning: There is no exhibit panel to return to from the sign-in menu"));
-    std::vector<bool> returned;
-    AccountSeams::returnToExhibitPanel = [&](bool signedIn) { returned.push_back(signedIn); };
-    menu->ReturnToExhibitPanel(false);
-    EXPECT_EQ(returned, std::vector<bool>{false});
 }
 
 TEST_F(AccountPanelsTest, SignedInObjectsFollowTheStateOnlyWhenShownOrChecked) {
