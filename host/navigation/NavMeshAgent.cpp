@@ -60,10 +60,10 @@ void NavMeshAgent::OnPhysicsStep() {
     const float dt = Host::Current().FixedStep();
     const Vector3 offset = Flat(destination - simulatedPosition);
     const float remaining = offset.Length();
-    if (!(remaining > stoppingDistance) || dt <= 0) return;
+    if (!(remaining > std::max(stoppingDistance, TOLERANCE)) || dt <= 0) return;
     const Vector3 direction = offset / remaining;
     desiredVelocity = direction * speed;
-    const float step = std::min(speed * dt, remaining - stoppingDistance);
+    const float step = std::min(speed * dt, remaining - std::max(stoppingDistance - TOLERANCE, 0.0f));
     velocity = direction * (step / dt);
     simulatedPosition += direction * step;
     if (updatePosition) GetTransform().SetPosition(simulatedPosition);

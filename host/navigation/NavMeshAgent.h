@@ -8,12 +8,15 @@
 // behaviours' physics steps, in hierarchy order. Each step, while enabled, with a destination and
 // not stopped:
 //   offset    = destination - position, height dropped;  remaining = |offset|
-//   remaining > stoppingDistance:
+//   remaining > max(stoppingDistance, TOLERANCE):
 //     desiredVelocity = offset / remaining * speed
-//     step            = min(speed * dt, remaining - stoppingDistance)
+//     step            = min(speed * dt, remaining - max(stoppingDistance - TOLERANCE, 0))
 //     velocity        = offset / remaining * step / dt
 //     with updatePosition the object moves by velocity * dt; with updateRotation it faces along it
 //   otherwise (arrived) or stopped: velocity = desiredVelocity = 0
+// The last step ends TOLERANCE inside the stopping distance, so that whoever measures the
+// distance afterwards finds it within the stopping distance despite rounding, and the agent never
+// creeps on by rounding errors.
 // dt is the host's fixed step. Without updatePosition the agent walks a position of its own,
 // which starts where the object is. Disabling the agent (or hiding its object) zeroes its
 // velocities; the destination is kept. The result depends on nothing but these numbers.
@@ -29,6 +32,8 @@ namespace host {
 
 class NavMeshAgent : public Behaviour {
 public:
+    static constexpr float TOLERANCE = 1e-3f;
+
     // Scene-set fields.
     float speed = 3.5f;  // units per second
     float stoppingDistance = 0;

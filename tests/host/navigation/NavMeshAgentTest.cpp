@@ -44,10 +44,12 @@ TEST_F(NavMeshAgentTest, WalksStraightOnTheFloorPlaneAndStopsAtTheStoppingDistan
     EXPECT_NEAR(agent->Velocity().z, 2, 1e-4);
     EXPECT_NEAR(agent->DesiredVelocity().z, 2, 1e-4);
 
-    // 4 units to the stopping point at 0.04 a step: it ends exactly there and stands.
+    // 4 units to the stopping point at 0.04 a step: it ends just inside it and stands.
     StepFrames(120, STEP);
-    EXPECT_NEAR(At(agent).z, 4, 1e-4);
-    EXPECT_NEAR(agent->RemainingDistance(), 1, 1e-4);
+    EXPECT_NEAR(At(agent).z, 4 + NavMeshAgent::TOLERANCE, 1e-5);
+    StepFrames(5, STEP);
+    EXPECT_NEAR(At(agent).z, 4 + NavMeshAgent::TOLERANCE, 1e-5) << "it does not creep on";
+    EXPECT_LT(agent->RemainingDistance(), agent->stoppingDistance);
     EXPECT_EQ(agent->Velocity(), Vector3::Zero());
     EXPECT_EQ(agent->DesiredVelocity(), Vector3::Zero());
 }
