@@ -716,10 +716,10 @@ void Runner::PrintTour() {
         const int stops = static_cast<int>(tour.tourExhibits.size());
         const int step = tours->currentStep;
         Say("tour " + Quoted(tour.tourName) + " in progress, " +
-            (step < 0 || step >= stops ? std::string("introduction")
-                                       : "stop " + std::to_string(step + 1) + " of " + std::to_string(stops) +
-                                             ", exhibit " +
-                                             std::to_string(tour.tourExhibits[static_cast<size_t>(step)].exhibitId)));
+            (step < 0 || step >= stops
+                 ? std::string("introduction")
+                 : "stop " + std::to_string(step + 1) + " of " + std::to_string(stops) + ", exhibit " +
+                       std::to_string(tour.tourExhibits[static_cast<size_t>(step)].exhibitId)));
     }
     Say(where("guide", tours ? tours->tourGuide.Get() : nullptr));
     Say(where("player", host.FindWithTag("Player")));

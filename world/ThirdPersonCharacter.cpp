@@ -38,7 +38,8 @@ void ThirdPersonCharacter::Move(host::Vector3 move, bool crouch, bool jump) {
         // Standing: face the player.
         if (!player) player = host::Host::Current().FindWithTag(Constants::PLAYER_TAG);
         if (player) {
-            const host::Vector3 toPlayer = LocalFlat(player->GetTransform().Position() - GetTransform().Position());
+            const host::Vector3 toPlayer =
+                LocalFlat(player->GetTransform().Position() - GetTransform().Position());
             m_TurnAmount = std::atan2(toPlayer.x, toPlayer.z);
         }
     }

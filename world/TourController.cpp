@@ -63,8 +63,9 @@ host::Task TourController::StartTourCoroutine(std::shared_ptr<DBTour> tour) {
         }
         // As every scene load: the event first, then the load the loader's setting selects.
         EventManager::TriggerEvent(Constants::LEVEL_LOAD_EVENT);
-        host::Task load = loader->UseAssetbundles ? loader->StartSceneLoading(sceneName, SceneType::MuseumScene)
-                                                  : loader->LoadSceneAsync(sceneName, SceneType::MuseumScene);
+        host::Task load = loader->UseAssetbundles
+                              ? loader->StartSceneLoading(sceneName, SceneType::MuseumScene)
+                              : loader->LoadSceneAsync(sceneName, SceneType::MuseumScene);
         co_await load;
         if (!LevelLoader::instance || LevelLoader::instance->GetCurrentSceneId() != tour->sceneId) {
             host::log::Warning("Tour " + tour->tourName + " is refused: its hall " + sceneName +
@@ -129,7 +130,8 @@ void TourController::SetTourStep(int step) {
         if (auto record = DataManager::instance->GetExhibitById(exhibitId)) place = record->position;
     }
     if (!place) {
-        host::log::Warning("Exhibit " + std::to_string(exhibitId) + " of the tour is nowhere: the guide stays");
+        host::log::Warning("Exhibit " + std::to_string(exhibitId) +
+                           " of the tour is nowhere: the guide stays");
         return;
     }
     if (!guideAiControl) {
@@ -165,7 +167,8 @@ void TourController::OnEveryFrame() {
     AICharacterControl* guide = guideAiControl.Get();
     if (!tourGuide || !guide || !follower || !tourInProgress || !currentTour) return;
     if (follower->GetCharacterState() != CharacterState::WaitingForGuide || guide->IsMoving()) return;
-    const bool introduction = currentStep < 0 || currentStep >= static_cast<int>(currentTour->tourExhibits.size());
+    const bool introduction =
+        currentStep < 0 || currentStep >= static_cast<int>(currentTour->tourExhibits.size());
     guide->PlayAudio(introduction ? currentTour->audioUrl
                                   : currentTour->tourExhibits[static_cast<size_t>(currentStep)].audioUrl);
 }

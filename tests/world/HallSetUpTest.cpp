@@ -224,8 +224,8 @@ TEST_F(HallSetUpTest, BrokenPiecesOfAHallAreLoggedAndTheSceneLoadStillEnds) {
     EXPECT_EQ(Roots("sight_night_exp").size(), 0u) << "gone with the secret hall";
 }
 
-// With the package's tour controller, the package's hall audio controller and the player's own first-person controller
-// and snow effect there, each gets the hall's settings from the scene table.
+// With the package's tour controller, the package's hall audio controller and the player's own first-person
+// controller and snow effect there, each gets the hall's settings from the scene table.
 TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     int guides = 0;
     std::vector<float> reverb;

@@ -73,9 +73,11 @@ void UITourPanel::SetStep(int step) {
         exhibitOpened = true;
         if (exhibitText) exhibitText->text = LocalizationText::GetText("@StartTour");
     } else if (step < StopCount()) {
-        if (tourDescription) tourDescription->text = currentTour->tourExhibits[static_cast<size_t>(step)].description;
+        if (tourDescription)
+            tourDescription->text = currentTour->tourExhibits[static_cast<size_t>(step)].description;
         exhibitOpened = false;
-        if (exhibitText) exhibitText->text = LocalizationText::GetText("@Exhibit") + " " + std::to_string(step + 1);
+        if (exhibitText)
+            exhibitText->text = LocalizationText::GetText("@Exhibit") + " " + std::to_string(step + 1);
     }
     if (TourController* controller = Controller("send the guide")) {
         host::Ref<host::Object> self = &GetObject();

@@ -52,14 +52,12 @@ public:
     static constexpr auto Fields() {
         using host::json::Field;
         using C = UITourPanel;
-        return std::make_tuple(Field("tourTitle", &C::tourTitle), Field("tourDescription", &C::tourDescription),
-                               Field("exhibitText", &C::exhibitText), Field("stepPrefab", &C::stepPrefab),
-                               Field("parentRoot", &C::parentRoot),
-                               Field("activeStepColor", &C::activeStepColor),
-                               Field("inactiveStepColor", &C::inactiveStepColor),
-                               Field("startTourEvent", &C::startTourEvent),
-                               Field("finishCompleted", &C::finishCompleted),
-                               Field("finishUncompleted", &C::finishUncompleted));
+        return std::make_tuple(
+            Field("tourTitle", &C::tourTitle), Field("tourDescription", &C::tourDescription),
+            Field("exhibitText", &C::exhibitText), Field("stepPrefab", &C::stepPrefab),
+            Field("parentRoot", &C::parentRoot), Field("activeStepColor", &C::activeStepColor),
+            Field("inactiveStepColor", &C::inactiveStepColor), Field("startTourEvent", &C::startTourEvent),
+            Field("finishCompleted", &C::finishCompleted), Field("finishUncompleted", &C::finishUncompleted));
     }
     static constexpr auto Operations() {
         using host::Operation;
