@@ -310,7 +310,7 @@ TEST_F(TourScenario, AStopWhoseExhibitIsNotInTheStoreLeavesTheGuideWhereItIs) {
     EXPECT_TRUE(Panel().tourCompleted);
 }
 
-TEST_F(TourScenario, AHallWithoutAGuidePointHasNoGuideAndRefusesItsTours) {
+TEST_F(TourScenario, AHallWithoutAGuidePointOrWithoutATableRowRefusesItsTours) {
     EnterHall("SecretHall");
     ASSERT_FALSE(HasFatalFailure());
     host::Destroy(host->FindWithTag(Constants::GUIDE_POINT_TAG));
@@ -322,6 +322,15 @@ TEST_F(TourScenario, AHallWithoutAGuidePointHasNoGuideAndRefusesItsTours) {
     EXPECT_FALSE(Controller().tourInProgress);
     EXPECT_FALSE(Hub().tourPanel->ActiveSelf());
     EXPECT_TRUE(log->Contains("warning: Tour Behind Closed Doors is refused: there is no guide to follow"));
+    // A tour of a hall the scene table does not know is refused before anything is loaded.
+    auto unknown = std::make_shared<DBTour>(*Controller().currentTour);
+    unknown->sceneId = 42;
+    Controller().StartTour(unknown);
+    StepFrames(1);
+    EXPECT_EQ(ActiveScene(), "SecretHall");
+    EXPECT_FALSE(Controller().tourInProgress);
+    EXPECT_TRUE(log->Contains(
+        "warning: Tour Behind Closed Doors is refused: its hall 42 has no row in the scene table"));
     // Taps count: no tour is in progress.
     host->FindObjectOfType<Tablet>()->OnTap();
     EXPECT_EQ(Hub().OpenPanel(), Hub().exhibitListPanel.Get());
