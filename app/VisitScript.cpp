@@ -28,6 +28,7 @@
 #include "world/ExhibitNearbyDetector.h"
 #include "world/ExhibitSet.h"
 #include "world/LevelController.h"
+#include "world/TourController.h"
 
 namespace visit {
 
@@ -295,6 +296,8 @@ std::optional<Command> Parse(std::string_view line, std::string& error, ScreenSi
             command.kind = Command::Kind::PrintPlayer;
         } else if (what == "sounds" && rest.empty()) {
             command.kind = Command::Kind::PrintSounds;
+        } else if (what == "tour" && rest.empty()) {
+            command.kind = Command::Kind::PrintTour;
         } else if (!what.empty() && rest.empty()) {
             command.kind = Command::Kind::PrintObject;
             command.path = std::string(what);
@@ -380,6 +383,9 @@ bool Runner::Run(const Command& command) {
             return PrintPlayer();
         case Command::Kind::PrintSounds:
             PrintSounds();
+            return true;
+        case Command::Kind::PrintTour:
+            PrintTour();
             return true;
         case Command::Kind::PrintObject: {
             host::Object* object = FindPath(host, command.path);
@@ -705,6 +711,33 @@ bool Runner::PrintPlayer() {
             if (exhibit) nearby += (nearby.empty() ? "" : ", ") + exhibit->GetObject().name;
     Say(!set ? "nearby: no nearby set" : nearby.empty() ? "nearby: (none)" : "nearby: " + nearby);
     return true;
+}
+
+void Runner::PrintTour() {
+    TourController* tours = TourController::instance.Get();
+    auto where = [](const char* what, const host::Object* object) {
+        if (!object) return std::string(what) + ": none";
+        char line[160];
+        const host::Vector3 at = object->GetTransform().Position();
+        std::snprintf(line, sizeof line, "%s at %.2f %.2f %.2f", what, at.x, at.y, at.z);
+        return std::string(line);
+    };
+    if (!tours) {
+        Say("tour: no tour controller");
+    } else if (!tours->tourInProgress) {
+        Say("tour: none in progress");
+    } else {
+        const auto& tour = *tours->currentTour;
+        const int stops = static_cast<int>(tour.tourExhibits.size());
+        const int step = tours->currentStep;
+        Say("tour " + Quoted(tour.tourName) + " in progress, " +
+            (step < 0 || step >= stops
+                 ? std::string("introduction")
+                 : "stop " + std::to_string(step + 1) + " of " + std::to_string(stops) + ", exhibit " +
+                       std::to_string(tour.tourExhibits[static_cast<size_t>(step)].exhibitId)));
+    }
+    Say(where("guide", tours ? tours->tourGuide.Get() : nullptr));
+    Say(where("player", host.FindWithTag("Player")));
 }
 
 void Runner::PrintSounds() {

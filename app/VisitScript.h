@@ -97,6 +97,7 @@ struct Command {
         PrintInterface,
         PrintPlayer,
         PrintSounds,
+        PrintTour,
         PrintObject,
         Quit
     };
@@ -146,6 +147,7 @@ private:
     bool Type(const Command& command);
     bool PrintPlayer();
     void PrintSounds();
+    void PrintTour();
     // The screen point a visitor aims at for the object at `path`, or nothing with the failure
     // printed.
     std::optional<host::Vector2> AimAt(const std::string& path);

@@ -22,6 +22,7 @@
 #include "world/LevelAudioController.h"
 #include "world/LevelLoader.h"
 #include "world/Seams.h"
+#include "world/TourController.h"
 
 namespace {
 
@@ -223,17 +224,17 @@ TEST_F(HallSetUpTest, BrokenPiecesOfAHallAreLoggedAndTheSceneLoadStillEnds) {
     EXPECT_EQ(Roots("sight_night_exp").size(), 0u) << "gone with the secret hall";
 }
 
-// With the tour controller, the package's hall audio controller and the player's own first-person controller
-// and snow effect there, each gets the hall's settings from the scene table.
+// With the package's tour controller, the package's hall audio controller and the player's own first-person
+// controller and snow effect there, each gets the hall's settings from the scene table.
 TEST_F(HallSetUpTest, TheSetUpHandsEachHallsSettingsToItsControllers) {
     int guides = 0;
     std::vector<float> reverb;
     std::vector<std::string> footsteps;
-    Seams::loadGuide = [&] { ++guides; };
     BootToMenu();
     std::vector<bool> snowing;
     for (const char* hall : HALLS) {
         LoadAndWait(hall);
+        if (TourController::instance && TourController::instance->tourGuide) ++guides;
         // The player's own controller takes the sounds, its particle effect is the snow.
         host::Object* player = host->FindWithTag(Constants::PLAYER_TAG);
         auto* snow = player ? player->GetComponentInChildren<host::ParticleSystem>(true) : nullptr;

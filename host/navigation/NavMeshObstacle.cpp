@@ -1,0 +1,7 @@
+#include "host/navigation/NavMeshObstacle.h"
+
+namespace host {
+
+HOST_COMPONENT(NavMeshObstacle);
+
+}  // namespace host

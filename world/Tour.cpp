@@ -1,0 +1,3 @@
+#include "world/Tour.h"
+
+HOST_COMPONENT(Tour);
