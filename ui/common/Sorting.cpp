@@ -8,9 +8,11 @@ std::string ListLocale() {
     return LocalizationText::Language();
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view filter, std::string_view locale) {
-    if (filter.empty()) return true;
-    return host::text::ToLower(text, locale).find(host::text::ToLower(filter, locale)) != std::string::npos;
+NameFilter::NameFilter(std::string_view filter, std::string locale)
+    : locale(std::move(locale)), lowered(host::text::ToLower(filter, this->locale)) {}
+
+bool NameFilter::Passes(std::string_view name) const {
+    return lowered.empty() || host::text::ToLower(name, locale).find(lowered) != std::string::npos;
 }
 
 }  // namespace ui

@@ -24,9 +24,17 @@ namespace ui {
 // The locale the lists compare and lower-case by: the interface language.
 std::string ListLocale();
 
-// Whether `text` holds `filter` once both are lower-cased by the locale's rules; an empty filter
-// is held by every text.
-bool ContainsIgnoringCase(std::string_view text, std::string_view filter, std::string_view locale);
+// A name filter: a name passes when, lower-cased by the locale's rules, it holds the filter
+// lower-cased the same way. The empty filter passes every name.
+class NameFilter {
+public:
+    NameFilter(std::string_view filter, std::string locale);
+    bool Passes(std::string_view name) const;
+
+private:
+    std::string locale;
+    std::string lowered;
+};
 
 namespace detail {
 template <class T>

@@ -108,8 +108,7 @@ TEST(SortingTest, TheNameMatchLowerCasesBothSidesByTheLocale) {
         {"İstanbul", "ist", "en", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::ContainsIgnoringCase(c.name, c.filter, c.locale), c.found)
-            << c.name << " / " << c.filter;
+        EXPECT_EQ(ui::NameFilter(c.filter, c.locale).Passes(c.name), c.found) << c.name << " / " << c.filter;
 }
 
 }  // namespace
