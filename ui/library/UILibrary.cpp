@@ -22,6 +22,14 @@ const bool hubEntry = [] {
     return true;
 }();
 
+// A toggle's object is named after what it chooses, so that a visit can aim at it.
+std::string ObjectName(const std::string& prefix, const std::string& label) {
+    std::string name = prefix;
+    for (char c : label)
+        if (c != ' ' && c != '/') name += c;
+    return name;
+}
+
 bool IsExhibit(const DBBaseItem& item) {
     return item.itemTypeId == ItemType::Exhibit;
 }
@@ -67,6 +75,7 @@ void UILibrary::BuildTypeToggles() {
             continue;
         }
         uiTypeItemFilter.emplace_back(filter);
+        made->name = ObjectName("Type", word);
         filter->SetItemFilter(this, word);
         made->SetActive(true);
         AddToSwitcher(toggleGroupSwitcher, *filter);
@@ -85,6 +94,7 @@ void UILibrary::BuildThemeToggles() {
             host::log::Error("Theme item missing!");
             continue;
         }
+        made->name = ObjectName("Theme", theme->name);
         toggle->SetThemeItem(this, theme);
         made->SetActive(true);
         AddToSwitcher(themeGroupToggle, *toggle);
