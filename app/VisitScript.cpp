@@ -748,6 +748,22 @@ void Runner::PrintSounds() {
     host::AudioSource::ClearPlays();
 }
 
+namespace {
+
+// The shown child of that name, else the first of that name: a list's hidden pooled rows may
+// still carry the name of a row that is shown.
+host::Object* ChildByName(host::Object& parent, std::string_view name) {
+    host::Object* first = nullptr;
+    for (host::Object* child : parent.Children()) {
+        if (child->name != name) continue;
+        if (child->ActiveSelf()) return child;
+        if (!first) first = child;
+    }
+    return first;
+}
+
+}  // namespace
+
 host::Object* Runner::FindPath(host::Host& host, std::string_view path) {
     std::vector<std::string_view> names;
     while (!path.empty()) {
@@ -760,7 +776,7 @@ host::Object* Runner::FindPath(host::Host& host, std::string_view path) {
         for (host::Object* root : scene->Roots()) {
             if (!root->IsAlive() || root->name != names[0]) continue;
             host::Object* at = root;
-            for (size_t i = 1; at && i < names.size(); ++i) at = at->FindChild(names[i]);
+            for (size_t i = 1; at && i < names.size(); ++i) at = ChildByName(*at, names[i]);
             if (at) return at;
         }
     return nullptr;

@@ -7,7 +7,8 @@
 //                             most MAX_WAIT_SECONDS
 //   invoke PATH OPERATION [ARGUMENT]
 //                             runs a registered operation on the object at PATH (names from a
-//                             root of the loaded scenes, "/" between them): the object's own
+//                             root of the loaded scenes, "/" between them; of children with the
+//                             same name a shown one is taken first): the object's own
 //                             ("SetActive") or that of each of its components that has it; the
 //                             argument is read as the operation takes it (true/false, a number,
 //                             the rest of the line as a text, or the path of an object); an

@@ -1,5 +1,6 @@
 #include "content/ObjectPooler.h"
 
+#include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "host/scene/Instantiate.h"
 
@@ -34,8 +35,12 @@ host::Object* ObjectPooler::GetPooledObject(host::Object* requestedObject) {
         if (pooledObjects[i].Get() != requestedObject) continue;
         auto& copies = CopiesOf(i);
         // A copy destroyed with its scene is passed over: it can be neither free nor used.
-        for (auto& copy : copies)
-            if (copy && !copy->ActiveSelf()) return copy.Get();
+        for (size_t c = FirstToSearch(i); c < copies.size(); ++c)
+            if (host::Object* copy = copies[c].Get(); copy && !copy->ActiveSelf()) {
+                searchStarts[i] = {c, GetObject().GetHost().HideCount()};
+                return copy;
+            }
+        searchStarts[i] = {copies.size(), GetObject().GetHost().HideCount()};
         if (!willGrow) return nullptr;
         return AddCopy(*requestedObject, copies);
     }
@@ -43,6 +48,12 @@ host::Object* ObjectPooler::GetPooledObject(host::Object* requestedObject) {
     ++requestedTemplates;
     requestedObject->SetActive(false);
     return AddCopy(*requestedObject, CopiesOf(pooledObjects.size() - 1));
+}
+
+size_t ObjectPooler::FirstToSearch(size_t index) {
+    if (searchStarts.size() <= index) searchStarts.resize(index + 1);
+    const SearchStart& start = searchStarts[index];
+    return start.hides == GetObject().GetHost().HideCount() ? start.from : 0;
 }
 
 host::Object* ObjectPooler::AddCopy(host::Object& original, std::vector<host::Ref<host::Object>>& copies) {
@@ -66,6 +77,7 @@ host::Object* ObjectPooler::GetPooledObject(host::Object* requestedObject, host:
 }
 
 void ObjectPooler::CleanUnusedObjects() {
+    searchStarts.clear();  // the lists close up
     for (auto& copies : pooledObjectsList)
         for (size_t i = copies.size(); i-- > 0;)
             if (!copies[i] || !copies[i]->ActiveInHierarchy())

@@ -49,6 +49,15 @@ public:
     }
 
 private:
+    // Per copy list: every copy before `from` was in use when the host's hide count was `hides`;
+    // while it stays so they still are, and the search for a free copy starts there.
+    struct SearchStart {
+        size_t from = 0;
+        unsigned long long hides = 0;
+    };
+    std::vector<SearchStart> searchStarts;
+    size_t FirstToSearch(size_t index);
+
     // Templates appended by requests rather than listed by the scene.
     size_t requestedTemplates = 0;
     // Copy list i, made when a request comes before the presets were.

@@ -77,6 +77,10 @@ public:
     long long FrameCount() const { return frameCount; }
     bool InPhysicsStep() const { return inPhysics; }
 
+    // How many times an object's own shown flag has been switched off: a caller that found
+    // objects shown knows they still are while this stays the same.
+    unsigned long long HideCount() const { return hideCount; }
+
     // Objects. A new object is shown and goes into the active scene unless given a parent.
     Object* CreateObject(std::string name, Object* parent = nullptr, bool active = true);
     // A new root object of `scene`; it comes to life only when the scene is live.
@@ -213,6 +217,7 @@ private:
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
     double time = 0, unscaledTime = 0, physicsTime = 0;
     long long frameCount = 0;
+    unsigned long long hideCount = 0;
     bool inPhysics = false;
 };
 

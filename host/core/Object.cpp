@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "host/core/Host.h"
 
@@ -118,6 +119,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 void Object::SetActive(bool on) {
     if (activeSelf == on || !IsAlive()) return;
     activeSelf = on;
+    if (!on) ++host->hideCount;
     bool parentShown = parent ? parent->activeInHierarchy : scene->live;
     if (on && parentShown && !activeInHierarchy)
         host->Activate(*this);
@@ -205,8 +207,38 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetAsLastSibling() {
-    SetSiblingIndex(1 << 30);
+    // Lists move each row they build to the end: no walk over the siblings to place it.
+    auto& list = parent ? parent->children : scene->roots;
+    if (list.back().get() == this) return;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<Object> self = std::move(*it);
+    list.erase(it);
+    list.push_back(std::move(self));
+    host->HierarchyChanged();
 }
+
+void Object::MoveChildrenToEnd(const std::vector<Object*>& inOrder) {
+    // Each child goes where its last mention puts it, as repeated moves would leave it.
+    std::unordered_map<const Object*, size_t> lastMention;
+    lastMention.reserve(inOrder.size());
+    for (size_t i = 0; i < inOrder.size(); ++i)
+        if (inOrder[i] && inOrder[i]->parent == this) lastMention[inOrder[i]] = i;
+    if (lastMention.empty()) return;
+    std::vector<std::unique_ptr<Object>> reordered, moved(inOrder.size());
+    reordered.reserve(children.size());
+    for (auto& child : children) {
+        auto found = lastMention.find(child.get());
+        if (found != lastMention.end())
+            moved[found->second] = std::move(child);
+        else
+            reordered.push_back(std::move(child));
+    }
+    for (auto& child : moved)
+        if (child) reordered.push_back(std::move(child));
+    children = std::move(reordered);
+    host->HierarchyChanged();
+}
+
 void Object::SetAsFirstSibling() {
     SetSiblingIndex(0);
 }

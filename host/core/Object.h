@@ -166,6 +166,10 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
+    // Puts these children after all the others, in the order given, as SetAsLastSibling on each
+    // in turn would, in one pass; the other children keep their order. Objects that are not
+    // children of this one are passed over.
+    void MoveChildrenToEnd(const std::vector<Object*>& inOrder);
     void SetAsFirstSibling();
     bool IsChildOf(const Object& ancestor) const;  // true for the object itself too
     Scene* GetScene() const { return scene; }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace host::text {
 
@@ -25,8 +26,14 @@ Collators& KeptCollators() {
     return collators;
 }
 
-icu::Locale MakeLocale(std::string_view name) {
-    return icu::Locale(std::string(name).c_str());
+// Kept per name: lists lower-case and title-case a text a row, and building a locale costs more
+// than the case mapping of a short name.
+const icu::Locale& MakeLocale(std::string_view name) {
+    static std::map<std::string, icu::Locale, std::less<>> locales;
+    auto found = locales.find(name);
+    if (found == locales.end())
+        found = locales.emplace(std::string(name), icu::Locale(std::string(name).c_str())).first;
+    return found->second;
 }
 
 // Null when ICU cannot build one; the comparison then falls back to byte order.
@@ -65,6 +72,52 @@ int Compare(std::string_view a, std::string_view b, std::string_view locale) {
     return a.compare(b);
 }
 
+namespace {
+std::string MakeSortKey(std::string_view text, std::string_view locale);
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using SortKeys = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+std::map<std::string, SortKeys, std::less<>>& KeptSortKeys() {
+    static std::map<std::string, SortKeys, std::less<>> kept;
+    return kept;
+}
+}  // namespace
+
+std::string SortKey(std::string_view text, std::string_view locale) {
+    // Lists sort the same catalogue names again and again; the keys are kept, a bounded number.
+    constexpr size_t KEPT_KEYS = 8192;
+    auto& kept = KeptSortKeys();
+    auto forLocale = kept.find(locale);
+    if (forLocale == kept.end()) forLocale = kept.emplace(std::string(locale), SortKeys{}).first;
+    SortKeys& keys = forLocale->second;
+    auto found = keys.find(text);
+    if (found != keys.end()) return found->second;
+    if (keys.size() >= KEPT_KEYS) keys.clear();
+    return keys.emplace(std::string(text), MakeSortKey(text, locale)).first->second;
+}
+
+namespace {
+std::string MakeSortKey(std::string_view text, std::string_view locale) {
+    icu::Collator* collator = CollatorFor(locale);
+    if (!collator) return std::string(text);  // byte order, as Compare falls back to
+    const icu::UnicodeString unicode = FromUtf8(text);
+    std::string key(64, '\0');
+    int32_t length = collator->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()),
+                                          static_cast<int32_t>(key.size()));
+    if (length > static_cast<int32_t>(key.size())) {
+        key.resize(static_cast<size_t>(length));
+        length = collator->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), length);
+    }
+    // Without the closing zero byte.
+    key.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return key;
+}
+}  // namespace
+
 std::string ToLower(std::string_view text, std::string_view locale) {
     return ToUtf8(FromUtf8(text).toLower(MakeLocale(locale)));
 }
@@ -81,6 +134,7 @@ std::string UpperFirst(std::string_view text, std::string_view locale) {
 
 void ClearCollators() {
     KeptCollators().clear();
+    KeptSortKeys().clear();
 }
 
 }  // namespace host::text

@@ -18,13 +18,18 @@ inline std::string Masked(std::string_view text) {
 // One collator is kept per locale, so sorting pays for it once.
 int Compare(std::string_view a, std::string_view b, std::string_view locale);
 
+// A key whose byte order is the order Compare gives in `locale`; texts that compare alike get
+// equal keys. Sorting many texts makes each key once instead of comparing texts again and again;
+// the keys of recent texts are kept.
+std::string SortKey(std::string_view text, std::string_view locale);
+
 std::string ToLower(std::string_view text, std::string_view locale);
 std::string ToUpper(std::string_view text, std::string_view locale);
 
 // The first letter in title case, the rest as it stands ("éclair" -> "Éclair").
 std::string UpperFirst(std::string_view text, std::string_view locale);
 
-// Drops the kept collators (tests start from a clean state).
+// Drops the kept collators and sort keys (tests start from a clean state).
 void ClearCollators();
 
 }  // namespace host::text

@@ -105,6 +105,31 @@ TEST_F(ObjectPoolerTest, FreeCopiesAreHandedOutAndShownOnesGrowTheList) {
     EXPECT_EQ(pool->pooledObjects.size(), 2u);
 }
 
+TEST_F(ObjectPoolerTest, TheFirstFreeCopyInListOrderComesBackWhicheverWasHiddenLast) {
+    auto* pool = MakePool();
+    host->Step(1.0f / 60);
+    auto* row = Template("Row");
+    std::vector<host::Object*> copies;
+    for (int i = 0; i < 4; ++i) {
+        copies.push_back(pool->GetPooledObject(row));
+        copies.back()->SetActive(true);
+    }
+    // An early copy freed after later ones were handed out, then one freed and shown again.
+    copies[1]->SetActive(false);
+    EXPECT_EQ(pool->GetPooledObject(row), copies[1]);
+    copies[1]->SetActive(true);
+    copies[3]->SetActive(false);
+    copies[0]->SetActive(false);
+    EXPECT_EQ(pool->GetPooledObject(row), copies[0]);
+    copies[0]->SetActive(true);
+    EXPECT_EQ(pool->GetPooledObject(row), copies[3]);
+    copies[3]->SetActive(true);
+    EXPECT_EQ(pool->pooledObjectsList[0].size(), 4u);
+    host::Object* grown = pool->GetPooledObject(row);
+    EXPECT_EQ(pool->pooledObjectsList[0].size(), 5u);
+    EXPECT_EQ(pool->GetPooledObject(row), grown);  // not shown in between
+}
+
 TEST_F(ObjectPoolerTest, WithoutGrowthAndWithoutATemplateNothingComesBack) {
     auto* row = Template("Row");
     auto* pool = MakePool({row}, 1, false);

@@ -65,7 +65,7 @@ TEST(ViewersScenario, TheVisitOpensEachViewerAndReadsAnExhibitsComments) {
                  "text=\"The gold medal, front\"", "text=\"The team on the podium\"",
                  "text=\"The gold medal, front\"", "text=\"How the penalty loop works\"",
                  // The athlete, with the victories and a contest tab, a suggestion and a thumbnail.
-                 "PlayerProfile at ", "\"Ilvara Quennstad\"", "\"Norway\"", "ContestTab", "MayLikeRow",
+                 "PlayerProfile at ", "\"Ilvara Quennstad\"", "\"Norway\"", "ContestTab", "MayLike at ", "Item80",
                  "Thumbnail", "\"Comments (1)\"", "\"What a start gate!\"", "hub panel: "}))
         << run.output;
     // The video played: its time slider had left 0 when it was printed.

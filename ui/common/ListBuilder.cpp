@@ -10,7 +10,7 @@ void HideRows(host::Object& container, size_t firstOwnedIndex) {
     for (size_t i = firstOwnedIndex; i < children.size(); ++i) children[i]->SetActive(false);
 }
 
-host::Object* TakeRow(host::Object& rowTemplate, host::Object& container) {
+host::Object* TakeRow(host::Object& rowTemplate, host::Object& container, bool moveLast) {
     ObjectPooler* pool = ObjectPooler::instance.Get();
     if (!pool) {
         host::log::Error("No object pool for the rows of " + container.name + "!");
@@ -19,15 +19,15 @@ host::Object* TakeRow(host::Object& rowTemplate, host::Object& container) {
     host::Object* row = pool->GetPooledObject(&rowTemplate);
     if (!row) return nullptr;
     row->SetParent(&container, false);
-    row->SetAsLastSibling();
+    if (moveLast) row->SetAsLastSibling();
     return row;
 }
 
-host::Object* AddRow(const ListSpec& spec, const RowFill& fill) {
+host::Object* AddRow(const ListSpec& spec, const RowFill& fill, bool moveLast) {
     host::Object* container = spec.container.Get();
     host::Object* rowTemplate = spec.rowTemplate.Get();
     if (!container || !rowTemplate) return nullptr;
-    host::Object* row = TakeRow(*rowTemplate, *container);
+    host::Object* row = TakeRow(*rowTemplate, *container, moveLast);
     if (!row) return nullptr;
     // A listener called by the filling may hide or destroy the row.
     host::Ref<host::Object> kept = row;
@@ -39,6 +39,15 @@ host::Object* AddRow(const ListSpec& spec, const RowFill& fill) {
         if (kept) fill(*kept);
     }
     return kept.Get();
+}
+
+RowsInOrder::~RowsInOrder() {
+    if (!container) return;
+    std::vector<host::Object*> living;
+    living.reserve(rows.size());
+    for (const host::Ref<host::Object>& row : rows)
+        if (row) living.push_back(row.Get());
+    container->MoveChildrenToEnd(living);
 }
 
 bool StartRows(const ListSpec& spec) {

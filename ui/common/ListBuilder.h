@@ -48,17 +48,39 @@ using RowFill = std::function<void(host::Object& row)>;
 void HideRows(host::Object& container, size_t firstOwnedIndex);
 // A free copy of the template from the pool, hidden, as the container's last child with its
 // local placement. Nothing, with an error logged, when there is no pool or it gives no copy.
-host::Object* TakeRow(host::Object& rowTemplate, host::Object& container);
-// Takes a row and shows and fills it in the spec's order; the row, or nothing.
-host::Object* AddRow(const ListSpec& spec, const RowFill& fill);
+// `moveLast` off leaves the move to the end to the caller (see RowsInOrder).
+host::Object* TakeRow(host::Object& rowTemplate, host::Object& container, bool moveLast = true);
+// Takes a row and shows and fills it in the list's order; the row, or nothing.
+host::Object* AddRow(const ListSpec& spec, const RowFill& fill, bool moveLast = true);
 // Hides the rows the spec owns; false when the container or the template is gone.
 bool StartRows(const ListSpec& spec);
+
+// Rows built all at once are moved to the end of their container together when the build is
+// over, in the order taken: the children end in the same order as moving each row as it comes,
+// without shifting the container's children once a row.
+class RowsInOrder {
+public:
+    explicit RowsInOrder(host::Ref<host::Object> container) : container(std::move(container)) {}
+    ~RowsInOrder();
+    RowsInOrder(const RowsInOrder&) = delete;
+    RowsInOrder& operator=(const RowsInOrder&) = delete;
+    void Add(host::Object* row) { rows.push_back(row); }
+
+private:
+    host::Ref<host::Object> container;
+    std::vector<host::Ref<host::Object>> rows;
+};
 
 template <class Record, class Fill>
 void BuildRows(const ListSpec& spec, const std::vector<Record>& records, Fill fill) {
     if (!StartRows(spec)) return;
-    for (const Record& record : records)
-        if (!AddRow(spec, [&](host::Object& row) { fill(row, record); })) return;
+    RowsInOrder order(spec.container);
+    for (const Record& record : records) {
+        host::Object* row = AddRow(
+            spec, [&](host::Object& r) { fill(r, record); }, false);
+        if (!row) return;
+        order.Add(row);
+    }
 }
 
 namespace detail {

@@ -24,9 +24,17 @@ namespace ui {
 // The locale the lists compare and lower-case by: the interface language.
 std::string ListLocale();
 
-// Whether `text` holds `filter` once both are lower-cased by the locale's rules; an empty filter
-// is held by every text.
-bool ContainsIgnoringCase(std::string_view text, std::string_view filter, std::string_view locale);
+// A name filter: a name passes when, lower-cased by the locale's rules, it holds the filter
+// lower-cased the same way. The empty filter passes every name.
+class NameFilter {
+public:
+    NameFilter(std::string_view filter, std::string locale);
+    bool Passes(std::string_view name) const;
+
+private:
+    std::string locale;
+    std::string lowered;
+};
 
 namespace detail {
 template <class T>
@@ -38,35 +46,35 @@ const auto& Record(const T& entry) {
 }
 }  // namespace detail
 
+// Where each entry of a selection by swapping ends: for positions p = 0, 1, ... while p <
+// `sortingNumber`, the first entry from p on with the lowest key (the highest with
+// `highestFirst`) is swapped into p. Keys compare as bytes. Entry i of the result is the index
+// of the entry that ends at position i. Done with a tree of minima, in n log n.
+std::vector<size_t> SelectionBySwapping(const std::vector<std::string>& keys, bool highestFirst,
+                                        int sortingNumber);
+
 // A selection by swapping over positions 0 to lastSortedIndex - 1: the first `sortingNumber`
 // positions each take the best of what follows. Equal keys never replace the best found, so the
 // first of them wins. An order outside the four leaves the entries as they are.
 template <class T>
 void SortList(std::vector<T>& entries, Sorting sorting, int sortingNumber, int lastSortedIndex,
               std::string_view locale) {
-    auto moves = [&](const T& best, const T& other) {
-        const auto& b = detail::Record(best);
-        const auto& o = detail::Record(other);
-        switch (sorting) {
-            case Sorting::NameAZ:
-                return host::text::Compare(b.name, o.name, locale) > 0;
-            case Sorting::NameZA:
-                return host::text::Compare(b.name, o.name, locale) < 0;
-            case Sorting::NewFirst:
-                return host::text::Compare(b.addDate, o.addDate, locale) < 0;
-            case Sorting::OldFirst:
-                return host::text::Compare(b.addDate, o.addDate, locale) > 0;
-        }
-        return false;
-    };
     if (sorting < Sorting::NameAZ || sorting > Sorting::OldFirst) return;
     const int last = std::min(lastSortedIndex, static_cast<int>(entries.size()));
-    for (int p = 0; p < sortingNumber && p < last; ++p) {
-        int best = p;
-        for (int q = p + 1; q < last; ++q)
-            if (moves(entries[best], entries[q])) best = q;
-        if (best != p) std::swap(entries[p], entries[best]);
+    if (last < 2 || sortingNumber < 1) return;
+    const bool byName = sorting == Sorting::NameAZ || sorting == Sorting::NameZA;
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(last));
+    for (int i = 0; i < last; ++i) {
+        const auto& record = detail::Record(entries[static_cast<size_t>(i)]);
+        keys.push_back(host::text::SortKey(byName ? record.name : record.addDate, locale));
     }
+    const bool highestFirst = sorting == Sorting::NameZA || sorting == Sorting::NewFirst;
+    const std::vector<size_t> order = SelectionBySwapping(keys, highestFirst, sortingNumber);
+    std::vector<T> sorted;
+    sorted.reserve(order.size());
+    for (size_t from : order) sorted.push_back(std::move(entries[from]));
+    std::move(sorted.begin(), sorted.end(), entries.begin());
 }
 
 // For positions i = 0, 1, ... while i < min(n - 1, positions): swaps into position i the first

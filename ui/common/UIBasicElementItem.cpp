@@ -17,6 +17,8 @@ void Show(const host::Ref<host::TextWidget>& widget, std::string text) {
 void UIBasicElementItem::SetItem(int id) {
     DataManager* store = DataManager::instance.Get();
     item = store ? store->GetBaseItemById(id) : nullptr;
+    // Named after what it shows, so that a visit can aim at a row.
+    GetObject().name = "Item" + std::to_string(id);
     if (!item) {
         Show(itemName, "");
         Show(typeText, "");

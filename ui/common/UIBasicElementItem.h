@@ -22,7 +22,8 @@ public:
     // The catalogue entry shown; none when the id was not in the catalogue.
     std::shared_ptr<DBBaseItem> item;
 
-    // Fills the row for the catalogue entry with that id; an unknown id empties the row.
+    // Fills the row for the catalogue entry with that id and names the row's object "Item" and the
+    // id; an unknown id empties the row.
     void SetItem(int id);
     // The row's press.
     void OpenItem();

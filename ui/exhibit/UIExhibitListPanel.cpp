@@ -9,7 +9,6 @@
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/exhibit/ExhibitRow.h"
 #include "ui/exhibit/FilterChips.h"
-#include "ui/exhibit/RowStack.h"
 
 namespace {
 
@@ -34,7 +33,6 @@ void UIExhibitListPanel::OnBeforeFirstFrame() {
     ui::ListSpec spec{tagParentRoot, tagPrefab};
     spec.fillOrder = ui::FillOrder::FillThenShow;
     ui::BuildRows(spec, *tags, [this](host::Object& chip, const std::shared_ptr<DBTag>& tag) {
-        ui::StackRow(chip, ui::StackAxis::Right, 8);
         if (auto* label = chip.GetComponentInChildren<host::TextWidget>(true)) label->text = tag->name;
         auto* item = chip.GetComponent<UITagItem>();
         if (!item) {
@@ -57,13 +55,13 @@ void UIExhibitListPanel::UpdateExhibitList(std::vector<int> sceneFilter, std::st
     for (const auto& tag : tagFilter)
         if (tag) tagIds.insert(tag->elementIds.begin(), tag->elementIds.end());
     const std::string locale = ui::ListLocale();
+    const ui::NameFilter named(nameFilter, locale);
     std::vector<Entry> entries;
     for (auto& exhibit : store->GetExhibits(-1)) {
         bool inHall = sceneFilter.empty() ||
                       std::ranges::find(sceneFilter, static_cast<int>(exhibit->sceneId)) != sceneFilter.end();
-        bool named = ui::ContainsIgnoringCase(exhibit->name, nameFilter, locale);
         bool tagged = tagFilter.empty() || tagIds.contains(exhibit->id);
-        if (!inHall || !named || !tagged) continue;
+        if (!inHall || !named.Passes(exhibit->name) || !tagged) continue;
         auto item = store->GetBaseItemById(exhibit->id);
         entries.push_back({exhibit, exhibit->name, item ? item->addDate : std::string(), 0});
     }
@@ -71,7 +69,6 @@ void UIExhibitListPanel::UpdateExhibitList(std::vector<int> sceneFilter, std::st
     ui::SortList(entries, sortingMethod, n - 1, n, locale);
     ui::BuildRows(ui::ListSpec{parentRoot, exhibitItemPrefab}, entries,
                   [](host::Object& row, const Entry& entry) {
-                      ui::StackRow(row);
                       if (auto* item = row.GetComponent<UIBasicElementItem>())
                           ui::FillExhibitRow(*item, *entry.exhibit);
                   });

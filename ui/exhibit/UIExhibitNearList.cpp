@@ -8,7 +8,6 @@
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/exhibit/CountText.h"
 #include "ui/exhibit/ExhibitRow.h"
-#include "ui/exhibit/RowStack.h"
 #include "world/Exhibit.h"
 
 void UIExhibitNearList::UpdateExhibitList() {
@@ -33,7 +32,6 @@ void UIExhibitNearList::UpdateExhibitList() {
     ui::ListSpec spec{scrollable ? scrollableParentRoot : fixedParentRoot, exhibitNearPrefab};
     spec.firstOwnedIndex = scrollable ? 0 : 1;
     ui::BuildRows(spec, near, [](host::Object& row, Exhibit* exhibit) {
-        ui::StackRow(row);
         auto* item = row.GetComponent<UIBasicElementItem>();
         if (item && exhibit->dbExhibit) ui::FillExhibitRow(*item, *exhibit->dbExhibit);
     });

@@ -17,7 +17,6 @@
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/exhibit/CountText.h"
 #include "ui/exhibit/ExhibitPanelSeams.h"
-#include "ui/exhibit/RowStack.h"
 #include "ui/exhibit/UIMediaItem.h"
 #include "world/HubPanels.h"
 #include "world/LevelController.h"
@@ -99,7 +98,6 @@ void UIExhibitPanel::FillRelated() {
     ui::HideRows(*relatedParentRoot, 0);
     SetShown(relatedPanel, !ids.empty());
     ui::BuildRows(ui::ListSpec{relatedParentRoot, relatedPrefab}, ids, [](host::Object& row, int id) {
-        ui::StackRow(row);
         if (auto* item = row.GetComponentInChildren<UIBasicElementItem>(true)) item->SetItem(id);
     });
 }
@@ -116,7 +114,6 @@ void UIExhibitPanel::SetMediaFilter(ItemType newFilter) {
     ui::ListSpec spec{mediaRoot, mediaItemPrefab};
     spec.fillOrder = ui::FillOrder::FillThenShow;
     ui::BuildRows(spec, listed, [](host::Object& row, const std::shared_ptr<DBBaseItem>& entry) {
-        ui::StackRow(row);
         if (auto* item = row.GetComponentInChildren<UIMediaItem>(true)) item->SetItem(entry);
     });
 }

@@ -191,6 +191,16 @@ TEST_F(LifecycleTest, SiblingOrderAndFinds) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);  // c is hidden
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true)->id, "c");
     EXPECT_EQ(root->FindChild("a"), a);
+
+    // Several moved to the end at once end as moving each in turn leaves them, the last mention
+    // of a child counting; strangers are passed over.
+    auto* d = host->CreateObject("d", root);
+    auto* stranger = host->CreateObject("stranger");
+    root->MoveChildrenToEnd({c, stranger, b, c, nullptr});
+    EXPECT_EQ(root->Children(), (std::vector<host::Object*>{a, d, b, c}));
+    b->SetAsLastSibling();
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->Children(), (std::vector<host::Object*>{d, c, b, a}));
 }
 
 TEST_F(LifecycleTest, ShutdownDestroysEverythingInOrder) {

@@ -39,6 +39,12 @@ TEST(TextCompare, FollowsTheLocalesOrder) {
         SCOPED_TRACE(std::string(test.locale) + ": " + test.a + " ? " + test.b);
         EXPECT_EQ(Sign(text::Compare(test.a, test.b, test.locale)), test.sign);
         EXPECT_EQ(Sign(text::Compare(test.b, test.a, test.locale)), -test.sign);
+        // The sort keys order as the comparison does, kept or made afresh.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(Sign(text::SortKey(test.a, test.locale).compare(text::SortKey(test.b, test.locale))),
+                      test.sign);
+            text::ClearCollators();
+        }
     }
 }
 

@@ -61,6 +61,48 @@ TEST(SortingTest, OnlyTheFirstPositionsTakeTheirBestWhenAskedForFewer) {
     EXPECT_EQ(Ids(entries), (std::vector<int>{4, 3, 2, 1, 5}));
 }
 
+// The selection as written out: each position takes the first best key of what follows.
+void ReferenceSelection(std::vector<Entry>& entries, Sorting order, int sortingNumber, int last) {
+    auto moves = [&](const Entry& best, const Entry& q) {
+        switch (order) {
+            case Sorting::NameAZ:
+                return host::text::Compare(best.name, q.name, "en") > 0;
+            case Sorting::NameZA:
+                return host::text::Compare(best.name, q.name, "en") < 0;
+            case Sorting::NewFirst:
+                return host::text::Compare(best.addDate, q.addDate, "en") < 0;
+            case Sorting::OldFirst:
+                return host::text::Compare(best.addDate, q.addDate, "en") > 0;
+        }
+        return false;
+    };
+    for (int p = 0; p < sortingNumber; ++p) {
+        int best = p;
+        for (int q = p + 1; q < last; ++q)
+            if (moves(entries[best], entries[q])) best = q;
+        std::swap(entries[p], entries[best]);
+    }
+}
+
+TEST(SortingTest, TheOrdersEndAsTheSelectionWrittenOutWouldLeaveThem) {
+    // Few distinct keys, so that ties are everywhere; names that differ only in case or accent.
+    const char* names[] = {"a", "A", "á", "b", "B", "ab", "Ab"};
+    const char* dates[] = {"20180101", "20170101", "20180101", "2019"};
+    for (int seed = 0; seed < 200; ++seed) {
+        std::vector<Entry> entries;
+        const int n = seed % 23;
+        for (int i = 0; i < n; ++i)
+            entries.push_back({names[(seed * 5 + i * 3) % 7], dates[(seed + i * i) % 4], 0, i});
+        const Sorting order = static_cast<Sorting>(seed % 4);
+        const int sortingNumber = seed % 3 == 0 ? std::min(n - 1, 3) : n - 1;
+        const int last = seed % 3 == 0 ? std::min(n, 4) : n;
+        std::vector<Entry> expected = entries;
+        ReferenceSelection(expected, order, sortingNumber, last);
+        ui::SortList(entries, order, sortingNumber, last, "en");
+        EXPECT_EQ(Ids(entries), Ids(expected)) << "seed " << seed;
+    }
+}
+
 TEST(SortingTest, MostViewedFirstTakesTheFirstOfEqualCountsAndStopsBeforeTheLast) {
     struct Case {
         std::vector<int> counts;  // the ids are 1, 2, ... in this order
@@ -108,8 +150,7 @@ TEST(SortingTest, TheNameMatchLowerCasesBothSidesByTheLocale) {
         {"İstanbul", "ist", "en", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::ContainsIgnoringCase(c.name, c.filter, c.locale), c.found)
-            << c.name << " / " << c.filter;
+        EXPECT_EQ(ui::NameFilter(c.filter, c.locale).Passes(c.name), c.found) << c.name << " / " << c.filter;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/LocalizationText.h"
+#include "host/ui/LayoutGroup.h"
 #include "host/ui/RectTransform.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/ui/common/CatalogueFixture.h"
@@ -65,6 +66,7 @@ protected:
         list = object->AddComponent<UIExhibitListPanel>();
         list->exhibitItemPrefab = RowTemplate(ui);
         list->parentRoot = ui.Element("Rows", {0, 0, 400, 400}, object);
+        list->parentRoot->AddComponent<host::LayoutGroup>();
         host::Object* chip = ui.Element("Chip", {0, 0, 100, 36});
         chip->AddComponent<host::TextWidget>();
         chip->AddComponent<UITagItem>()->activeTagColor = host::Color::Red();
@@ -125,6 +127,7 @@ TEST_F(ExhibitListTest, TheFiltersAndOrdersNarrowEveryHallsExhibits) {
         EXPECT_EQ(Listed(), c.listed) << c.name << " order " << static_cast<int>(c.order);
     }
     // Rows stand one under the other from the container's top.
+    StepFrames(1);
     std::vector<float> tops;
     for (host::Object* row : list->parentRoot->Children())
         if (row->ActiveSelf()) tops.push_back(row->GetComponent<host::RectTransform>()->anchoredPosition.y);
