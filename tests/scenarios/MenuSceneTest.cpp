@@ -1,8 +1,10 @@
 // The menu scene of the real package: the pointer on a hall model outlines it (once) and
-// highlights its button, empty space clears both, and a tap on a hall button loads that hall.
+// highlights its button, empty space clears both, a tap on a hall button loads that hall, and two
+// more buttons lead to the shooting range and the track viewer.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "host/core/Input.h"
 #include "host/physics/Collider.h"
@@ -71,6 +73,24 @@ TEST_F(MenuSceneTest, ATapOnAHallButtonLoadsThatHall) {
     host::Input::TouchUp(0);
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == hall; })) << hall;
     EXPECT_NE(host->FindWithTag("Player"), nullptr);
+}
+
+TEST_F(MenuSceneTest, TheRangeAndTrackViewerButtonsLoadTheirScenes) {
+    for (auto [button, scene] :
+         {std::pair{"MinigameButton", "MiniGame"}, std::pair{"TrackViewerButton", "MinimapTrack"}}) {
+        if (ActiveScene() != "MinimapScene") LoadAndWait("MinimapScene");
+        host::Object* ui = nullptr;
+        for (host::Object* root : host->ActiveScene().Roots())
+            if (root->name == "MenuUI") ui = root;
+        ASSERT_NE(ui, nullptr);
+        host::Object* control = ui->FindChild(button);
+        ASSERT_NE(control, nullptr) << button;
+        host::Input::TouchDown(0, control->GetComponent<host::RectTransform>()->ScreenRect().Center());
+        StepFrames(1);
+        host::Input::TouchUp(0);
+        EXPECT_TRUE(StepUntil([&, scene = std::string(scene)] { return ActiveScene() == scene; })) << button;
+        ASSERT_TRUE(StepUntilLoaded());
+    }
 }
 
 }  // namespace
