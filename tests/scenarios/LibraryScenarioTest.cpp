@@ -58,8 +58,23 @@ TEST(LibraryScenario, TheTVScreenListsTheVideosAndARowOpensItsItem) {
     EXPECT_EQ(run.output.substr(filtered).find("Item301"), std::string::npos) << run.output;
     // The row's press reaches the hub, which counts the view and opens the video player over the
     // library.
-    EXPECT_TRUE(InOrder(run.output, {"> tap " + library + "/Items/Content/Item303", "  tapped", "> print interface",
-                                     "        LibraryPanel at ", "        VideoPanel at "}))
+    EXPECT_TRUE(
+        InOrder(run.output, {"> tap " + library + "/Items/Content/Item303", "  tapped", "> print interface",
+                             "        LibraryPanel at ", "        VideoPanel at "}))
+        << run.output;
+}
+
+TEST(LibraryScenario, TheLibraryVisitFiltersOrdersAndOpensAnExhibitWithItsRelatedItems) {
+    PlayerRun run = scenarios::RunPlayer(
+        {"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/library.visit"}, {},
+        "/dev/null", 60);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(InOrder(
+        run.output,
+        {"> tap HallOfFame/TVScreen", "Item304", "Item305", "hub panel: LibraryPanel",
+         "> tap Systems/LevelLoader/MainUI/Hub/LibraryPanel/SortOldFirst", "Item202", "Item702",
+         "hub panel: LibraryPanel", "> tap trophy_mountain_cup", "Name \"Trophy of the Mountain Cup\"",
+         "Related exhibits", "Item106", "hub panel: ExhibitPanel"}))
         << run.output;
 }
 
