@@ -27,11 +27,10 @@ TEST(MinigameVisit, FiveShotsEndOnTheCompletedPanelOneAndAHalfSecondsLater) {
     EXPECT_TRUE(InOrder(run.output,
                         {"scene MiniGame", "> print MiniGame/Hud/Scope\n  - Scope layer=UI",
                          "> print MiniGame/Hud/Ammo\n", "text=\"0\"", "  - CompletedPanel (hidden)",
-                         "warning: There is no UIMinigameCompleted on CompletedPanel: the result of the game "
-                         "is not shown",
                          "  MiniGame/Hud/CompletedPanel shown after ", "  - Scope (hidden)",
                          "> print MiniGame/Hud/Hits\n", "> print sounds\n"}))
         << run.output;
+    EXPECT_EQ(run.output.find("There is no UIMinigameCompleted"), std::string::npos) << run.output;
     size_t shots = 0;
     for (size_t at = run.output.find("Game played Shot"); at != std::string::npos;
          at = run.output.find("Game played Shot", at + 1))
