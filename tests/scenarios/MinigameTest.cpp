@@ -2,6 +2,7 @@
 // completed panel; the range's stands seat their crowd, which faces the shooter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,29 @@ TEST(MinigameVisit, FiveShotsEndOnTheCompletedPanelOneAndAHalfSecondsLater) {
         {"--package", MUSEUM_PACKAGE_DIR, "--script", MUSEUM_PACKAGE_DIR "/visits/minigame.visit"}, {},
         "/dev/null", 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output,
-                        {"scene MiniGame", "> print MiniGame/Hud/Scope\n  - Scope layer=UI",
-                         "> print MiniGame/Hud/Ammo\n", "text=\"0\"", "  - CompletedPanel (hidden)",
-                         "warning: There is no UIMinigameCompleted on CompletedPanel: the result of the game "
-                         "is not shown",
-                         "  MiniGame/Hud/CompletedPanel shown after ", "  - Scope (hidden)",
-                         "> print MiniGame/Hud/Hits\n", "> print sounds\n"}))
+    EXPECT_TRUE(InOrder(
+        run.output,
+        {"scene MiniGame", "> print MiniGame/Hud/Scope\n  - Scope layer=UI", "> print MiniGame/Hud/Ammo\n",
+         "text=\"0\"", "  - CompletedPanel (hidden)", "  MiniGame/Hud/CompletedPanel shown after ",
+         "  - Scope (hidden)", "> print MiniGame/Hud/Hits\n", "> print sounds\n"}))
         << run.output;
+    EXPECT_EQ(run.output.find("There is no UIMinigameCompleted"), std::string::npos) << run.output;
     size_t shots = 0;
     for (size_t at = run.output.find("Game played Shot"); at != std::string::npos;
          at = run.output.find("Game played Shot", at + 1))
         ++shots;
     EXPECT_EQ(shots, 5u) << run.output;
+
+    // The panel's points: ten a hit less a second, never below one a hit.
+    auto printed = [&](const std::string& path) {
+        size_t at = run.output.find("> print MiniGame/Hud/" + path + "\n");
+        at = run.output.find("text=\"", at);
+        return at == std::string::npos ? -1 : std::stoi(run.output.substr(at + 6));
+    };
+    const int hits = printed("Hits"), seconds = printed("Seconds");
+    ASSERT_GE(hits, 0) << run.output;
+    ASSERT_GE(seconds, 0) << run.output;
+    EXPECT_EQ(printed("CompletedPanel/Result"), std::max(hits, hits * 10 - seconds)) << run.output;
 }
 
 class MinigameScene : public testsupport::AppTest {};

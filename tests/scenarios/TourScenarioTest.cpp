@@ -377,8 +377,8 @@ TEST(TourPlayer, TheTourVisitRunsAWholeTourAcrossTwoHalls) {
         run.output, {"scene HallOfFame", "> tap Guide", "  hub panel: TourListPanel\n", "scene SecretHall",
                      "  tour \"Behind Closed Doors\" in progress, introduction\n", AUDIO,
                      "stop 1 of 3, exhibit 111", AUDIO, "stop 2 of 3, exhibit 113", AUDIO,
-                     "stop 3 of 3, exhibit 112", AUDIO, "warning: There is no tour completion panel to show",
-                     "  tour: none in progress\n", "  hub panel: none\n"}))
+                     "stop 3 of 3, exhibit 112", AUDIO,
+                     "  tour: none in progress\n", "  hub panel: TourCompletedPanel\n"}))
         << run.output;
     size_t narrations = 0;
     for (size_t at = run.output.find(AUDIO); at != std::string::npos; at = run.output.find(AUDIO, at + 1))

@@ -2,39 +2,16 @@
 // article, a book, an album, a video and an athlete and reads an exhibit's comments.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/scenarios/PackagedCatalogue.h"
 #include "tests/scenarios/PlayerRun.h"
 #include "tests/support/LoopbackApi.h"
 
 namespace {
 
 using scenarios::InOrder;
-
-// The API's kind numbers for the catalogue's kinds.
-int ApiKind(int kind) {
-    static const std::map<int, int> kinds = {{32, 1}, {16, 2}, {64, 3}, {1, 4},  {256, 5},
-                                             {2, 6},  {4, 7},  {8, 8},  {128, 9}};
-    auto found = kinds.find(kind);
-    return found == kinds.end() ? 0 : found->second;
-}
-
-// Serves the packaged catalogue as the API's fourteen lists.
-void ServeCatalogue(test::LoopbackApi& api) {
-    // The view counts the hub sends, and anything else, are accepted.
-    api.SetDefaultAnswer({.status = 200, .body = "{}"});
-    std::ifstream file(std::string(MUSEUM_PACKAGE_DIR) + "/db_local.json");
-    auto catalogue = nlohmann::json::parse(file);
-    for (auto& element : catalogue["elements"])
-        element["itemTypeId"] = ApiKind(element["itemTypeId"].get<int>());
-    for (const auto& [key, list] : catalogue.items()) {
-        std::string path = key == "itemsSearch" ? "items-search" : key;
-        api.Answer("GET", "/api/" + path, {.body = nlohmann::json{{key, list}}.dump()});
-    }
-}
+using scenarios::ServeCatalogue;
 
 TEST(ViewersScenario, TheVisitOpensEachViewerAndReadsAnExhibitsComments) {
     test::LoopbackApi api;

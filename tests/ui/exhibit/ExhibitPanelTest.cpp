@@ -296,7 +296,8 @@ TEST_F(ExhibitPanelTest, SavingSignedOutSendsNothingAndSaysSo) {
 }
 
 TEST_F(ExhibitPanelTest, TheGuessGoesThroughTheItemSearchOrWarnsWithoutOne) {
-    // No item search in this build: nothing pretends to have guessed.
+    // Without an item search behind the seams: nothing pretends to have guessed.
+    ExhibitPanelSeams::ResetClassState();
     Open(2);
     EXPECT_FALSE(panel->searchButton->ActiveSelf());
     panel->MarkAsFound();
