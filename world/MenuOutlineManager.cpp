@@ -1,11 +1,11 @@
 #include "world/MenuOutlineManager.h"
 
 #include "host/core/Host.h"
-#include "host/core/Input.h"
 #include "host/core/Log.h"
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
 #include "world/MenuController.h"
+#include "world/Outlines.h"
 
 void MenuOutlineManager::OnCreated() {
     menuController = GetObject().GetHost().FindObjectOfType<MenuController>();
@@ -22,10 +22,8 @@ void MenuOutlineManager::OnPhysicsStep() {
         host::log::Warning("MenuOutlineManager on " + GetObject().name + " finds no main camera");
         return;
     }
-    auto hit = host::Physics::Raycast(camera->ScreenPointToRay(host::Input::PointerPosition()), RAY_LENGTH,
-                                      DefaultRaycastLayers());
-    if (hit) {
-        if (&hit->collider->GetObject() != selectedObject.Get()) SetOutline(*hit);
+    if (host::Object* hit = outlines::UnderPointer(*camera, RAY_LENGTH, DefaultRaycastLayers())) {
+        if (hit != selectedObject.Get()) SetOutline(*hit);
         return;
     }
     if (!selectedObject || uiOutline) return;
@@ -37,8 +35,7 @@ void MenuOutlineManager::OnPhysicsStep() {
     }
 }
 
-void MenuOutlineManager::SetOutline(const host::RaycastHit& hit) {
-    host::Object& object = hit.collider->GetObject();
+void MenuOutlineManager::SetOutline(host::Object& object) {
     Outline(object);
     if (!menuController) return;
     menuController->PlaceTitleText(&object);
@@ -53,13 +50,11 @@ void MenuOutlineManager::SetUIOutline(host::Object* outlineObject) {
 }
 
 void MenuOutlineManager::Outline(host::Object& object) {
+    if (outlinePostEffect)
+        return outlines::OutlineAlone(*outlinePostEffect, object, selectedObject, outliners);
     selectedObject = &object;
-    if (outlinePostEffect) outlinePostEffect->ClearAllGroups();
     outliners.clear();
-    for (host::Renderer* renderer : object.GetComponentsInChildren<host::Renderer>()) {
-        outliners.emplace_back(renderer);
-        if (outlinePostEffect) outlinePostEffect->AddGroup({renderer});
-    }
+    for (host::Renderer* renderer : outlines::ActiveRenderers(object)) outliners.emplace_back(renderer);
 }
 
 HOST_COMPONENT(MenuOutlineManager);

@@ -31,7 +31,7 @@ public:
     void OnCreated() override;
     void OnPhysicsStep() override;
 
-    void SetOutline(const host::RaycastHit& hit);
+    void SetOutline(host::Object& object);
     void SetUIOutline(host::Object* outlineObject);
     void DisableUIOutline() { uiOutline = false; }
 
