@@ -1,11 +1,11 @@
 #pragma once
 // A layout group: lays its shown child rectangles out one after another in child order, down
 // from its top edge (vertical) or right from its left edge (horizontal), each `spacing` apart and
-// `padding` in from its edges. With a layout fitter on the same object (on or off) that fits along the
-// group's axis, the group's own size along that axis becomes what its children need, its top
-// edge (vertical) or left edge (horizontal) staying where it is. It lays out in every frame's
-// every-frame calls and again at the frame's end (after end-of-frame tasks added their rows), and
-// whenever that fitter fits, so rows added to a list sit one below the other.
+// `padding` in from its edges. With a layout fitter on the same object (on or off) that fits
+// along the group's axis, the group's own size along that axis becomes what its children need,
+// its top edge (vertical) or left edge (horizontal) staying where it is. It lays out when
+// switched on, at each frame's end (after end-of-frame tasks added their rows) and whenever that
+// fitter fits, so rows added to a list sit one below the other before the next frame's input.
 #include <tuple>
 
 #include "host/core/Object.h"
@@ -22,7 +22,6 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnEveryFrame() override { Arrange(); }
     void Arrange();
 
     static constexpr auto Fields() {
