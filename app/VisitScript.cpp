@@ -24,11 +24,11 @@
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
 #include "host/ui/TextWidget.h"
-#include "world/Exhibit.h"
-#include "world/ExhibitNearbyDetector.h"
-#include "world/ExhibitSet.h"
-#include "world/LevelController.h"
-#include "world/TourController.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/exhibits/ExhibitNearbyDetector.h"
+#include "world/exhibits/ExhibitSet.h"
+#include "world/hub/LevelController.h"
+#include "world/tours/TourController.h"
 
 namespace visit {
 

@@ -30,7 +30,7 @@
 #include "host/scene/SceneManager.h"
 #include "host/scene/TreePrinter.h"
 #include "host/ui/Slider.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "host/ui/RectTransform.h"
 #include "tests/support/AppHost.h"
 #include "ui/shell/UIMEnuSceneItem.h"
-#include "world/MenuController.h"
-#include "world/MinimapSceneLoadScript.h"
+#include "world/menu/MenuController.h"
+#include "world/menu/MinimapSceneLoadScript.h"
 
 namespace {
 

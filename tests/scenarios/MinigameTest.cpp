@@ -11,9 +11,9 @@
 #include "tests/scenarios/PlayerRun.h"
 #include "tests/support/AppHost.h"
 #include "tests/support/Visitor.h"
-#include "world/ScopeController.h"
-#include "world/Supporter.h"
-#include "world/SupportersGroup.h"
+#include "world/minigame/ScopeController.h"
+#include "world/minigame/Supporter.h"
+#include "world/minigame/SupportersGroup.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "host/media/Texture.h"
 #include "host/scene/SceneManager.h"
 #include "tests/support/AppHost.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "host/scene/SceneManager.h"
 #include "tests/support/AppHost.h"
 #include "tests/support/PackageBundles.h"
-#include "world/LevelLoader.h"
-#include "world/LoaderScene.h"
+#include "world/halls/LevelLoader.h"
+#include "world/halls/LoaderScene.h"
 
 namespace {
 

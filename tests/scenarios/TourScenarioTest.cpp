@@ -21,14 +21,14 @@
 #include "ui/tour/TourCompletion.h"
 #include "ui/tour/UITourItem.h"
 #include "ui/tour/UITourPanel.h"
-#include "world/AICharacterControl.h"
-#include "world/Exhibit.h"
-#include "world/Guide.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
-#include "world/Tablet.h"
-#include "world/TourCharacterController.h"
-#include "world/TourController.h"
+#include "world/tours/AICharacterControl.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/tours/Guide.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
+#include "world/exhibits/Tablet.h"
+#include "world/tours/TourCharacterController.h"
+#include "world/tours/TourController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 namespace testsupport {
 

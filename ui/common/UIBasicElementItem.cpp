@@ -4,7 +4,7 @@
 #include "content/UISpriteDownload.h"
 #include "host/formats/Text.h"
 #include "ui/common/Sorting.h"
-#include "world/LevelController.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

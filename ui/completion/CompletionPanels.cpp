@@ -11,9 +11,9 @@
 #include "ui/quiz/UIQuizPanel.h"
 #include "ui/search/ItemSearchController.h"
 #include "ui/tour/TourCompletion.h"
-#include "world/GameSeams.h"
-#include "world/ScopeController.h"
-#include "world/TourController.h"
+#include "world/minigame/GameSeams.h"
+#include "world/minigame/ScopeController.h"
+#include "world/tours/TourController.h"
 
 namespace completion {
 

@@ -8,7 +8,7 @@
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/exhibit/CountText.h"
 #include "ui/exhibit/ExhibitRow.h"
-#include "world/Exhibit.h"
+#include "world/exhibits/Exhibit.h"
 
 void UIExhibitNearList::UpdateExhibitList() {
     if (fixedParentRoot) ui::HideRows(*fixedParentRoot, 1);

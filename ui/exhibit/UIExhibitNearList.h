@@ -8,8 +8,8 @@
 #include "host/formats/Json.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/TextWidget.h"
-#include "world/ExhibitNearbyDetector.h"
-#include "world/ExhibitSet.h"
+#include "world/exhibits/ExhibitNearbyDetector.h"
+#include "world/exhibits/ExhibitSet.h"
 
 class UIExhibitNearList : public host::Behaviour {
 public:

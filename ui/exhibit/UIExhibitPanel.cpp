@@ -18,8 +18,8 @@
 #include "ui/exhibit/CountText.h"
 #include "ui/exhibit/ExhibitPanelSeams.h"
 #include "ui/exhibit/UIMediaItem.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/SceneEvent.h"
 #include "host/ui/TextWidget.h"
-#include "world/CameraCtrl.h"
+#include "world/exhibits/CameraCtrl.h"
 
 class UIExhibitPanel : public host::Behaviour {
 public:

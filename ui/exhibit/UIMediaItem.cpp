@@ -1,6 +1,6 @@
 #include "ui/exhibit/UIMediaItem.h"
 
-#include "world/LevelController.h"
+#include "world/hub/LevelController.h"
 
 void UIMediaItem::SetItem(std::shared_ptr<DBBaseItem> item) {
     mediaItem = std::move(item);

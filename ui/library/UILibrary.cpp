@@ -10,7 +10,7 @@
 #include "ui/common/ListBuilder.h"
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/library/UIThemeToggle.h"
-#include "world/HubPanels.h"
+#include "world/hub/HubPanels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/shell/UIMEnuSceneItem.h"
 
 #include "host/core/Host.h"
-#include "world/MenuController.h"
-#include "world/MenuOutlineManager.h"
+#include "world/menu/MenuController.h"
+#include "world/menu/MenuOutlineManager.h"
 
 void UIMEnuSceneItem::OnCreated() {
     host::Host& host = GetObject().GetHost();

@@ -1,6 +1,6 @@
 #include "ui/shell/UITutorial.h"
 
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
 
 namespace {
 

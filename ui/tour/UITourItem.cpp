@@ -5,7 +5,7 @@
 
 #include "content/UISpriteDownload.h"
 #include "host/core/Log.h"
-#include "world/TourController.h"
+#include "world/tours/TourController.h"
 
 int UITourItem::LitUpTo(float rating) {
     // nearbyint rounds in the current mode, which is to nearest, a half to even.

@@ -8,9 +8,9 @@
 #include "host/ui/Picture.h"
 #include "ui/common/ListBuilder.h"
 #include "ui/tour/TourLayout.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
-#include "world/TourController.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
+#include "world/tours/TourController.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "content/Constants.h"
 #include "host/platform/Application.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

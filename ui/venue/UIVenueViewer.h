@@ -12,7 +12,7 @@
 #include "host/formats/Json.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/TextWidget.h"
-#include "world/Venue.h"
+#include "world/venue/Venue.h"
 
 class UIVenueViewer : public host::Behaviour {
 public:

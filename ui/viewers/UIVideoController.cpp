@@ -4,7 +4,7 @@
 #include "content/ProfileController.h"
 #include "host/core/Screen.h"
 #include "host/ui/RectTransform.h"
-#include "world/LevelAudioController.h"
+#include "world/hub/LevelAudioController.h"
 
 namespace {
 

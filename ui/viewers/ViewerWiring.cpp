@@ -13,8 +13,8 @@
 #include "ui/viewers/UIBookPanel.h"
 #include "ui/viewers/UIImageViewer.h"
 #include "ui/viewers/UIVideoController.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/ApplicationClose.h"
+#include "world/behaviours/ApplicationClose.h"
 
 #include "host/core/Input.h"
 #include "host/platform/Application.h"

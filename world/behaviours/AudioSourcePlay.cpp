@@ -1,4 +1,4 @@
-#include "world/AudioSourcePlay.h"
+#include "world/behaviours/AudioSourcePlay.h"
 
 #include "host/media/AudioSource.h"
 

@@ -1,4 +1,4 @@
-#include "world/FollowPlayer.h"
+#include "world/behaviours/FollowPlayer.h"
 
 #include "content/Constants.h"
 #include "host/core/Host.h"

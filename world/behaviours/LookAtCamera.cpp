@@ -1,4 +1,4 @@
-#include "world/LookAtCamera.h"
+#include "world/behaviours/LookAtCamera.h"
 
 #include "host/core/Log.h"
 #include "host/scene/Camera.h"

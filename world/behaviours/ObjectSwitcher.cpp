@@ -1,4 +1,4 @@
-#include "world/ObjectSwitcher.h"
+#include "world/behaviours/ObjectSwitcher.h"
 
 void ObjectSwitcher::Switch() {
     bool firstShown = object1 && object1->ActiveInHierarchy();

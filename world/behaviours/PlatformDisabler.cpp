@@ -1,4 +1,4 @@
-#include "world/PlatformDisabler.h"
+#include "world/behaviours/PlatformDisabler.h"
 
 void PlatformDisabler::OnBeforeFirstFrame() {
     if (platform == Platforms::PC) GetObject().SetActive(false);

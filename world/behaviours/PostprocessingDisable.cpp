@@ -1,4 +1,4 @@
-#include "world/PostprocessingDisable.h"
+#include "world/behaviours/PostprocessingDisable.h"
 
 #include "host/render/Effects.h"
 #include "host/scene/Camera.h"

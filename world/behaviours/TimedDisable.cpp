@@ -1,4 +1,4 @@
-#include "world/TimedDisable.h"
+#include "world/behaviours/TimedDisable.h"
 
 #include "host/core/Host.h"
 

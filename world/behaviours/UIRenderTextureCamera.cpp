@@ -1,4 +1,4 @@
-#include "world/UIRenderTextureCamera.h"
+#include "world/behaviours/UIRenderTextureCamera.h"
 
 #include "host/core/Log.h"
 #include "host/ui/RectTransform.h"

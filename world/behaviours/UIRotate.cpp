@@ -1,4 +1,4 @@
-#include "world/UIRotate.h"
+#include "world/behaviours/UIRotate.h"
 
 #include "host/core/Host.h"
 

@@ -1,4 +1,4 @@
-#include "world/UIScreenspaceCameraFix.h"
+#include "world/behaviours/UIScreenspaceCameraFix.h"
 
 void UIScreenspaceCameraFix::OnBeforeFirstFrame() {
     host::Transform& transform = GetTransform();

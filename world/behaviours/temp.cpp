@@ -1,4 +1,4 @@
-#include "world/temp.h"
+#include "world/behaviours/temp.h"
 
 #include "host/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "world/CameraCtrl.h"
+#include "world/exhibits/CameraCtrl.h"
 
 #include "host/core/Host.h"
 #include "host/core/Input.h"

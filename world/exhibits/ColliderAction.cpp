@@ -1,10 +1,10 @@
-#include "world/ColliderAction.h"
+#include "world/exhibits/ColliderAction.h"
 
 #include "host/core/Input.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
-#include "world/InterfaceTouch.h"
+#include "world/exhibits/InterfaceTouch.h"
 
 void ColliderAction::OnTap() {
     if (raycastDetection || PointerOverUI()) return;

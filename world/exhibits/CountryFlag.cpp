@@ -1,7 +1,7 @@
-#include "world/CountryFlag.h"
+#include "world/exhibits/CountryFlag.h"
 
-#include "world/HallTap.h"
-#include "world/Seams.h"
+#include "world/exhibits/HallTap.h"
+#include "world/halls/Seams.h"
 
 void CountryFlag::OnTap() {
     if (HallTapCounts()) AskPanelHub(Seams::openCountry, "country " + countryPicName, countryPicName);

@@ -1,10 +1,10 @@
-#include "world/Exhibit.h"
+#include "world/exhibits/Exhibit.h"
 
 #include <string>
 
 #include "host/core/Log.h"
-#include "world/ColliderAction.h"
-#include "world/Seams.h"
+#include "world/exhibits/ColliderAction.h"
+#include "world/halls/Seams.h"
 
 void Exhibit::OpenExhibit() {
     if (ColliderAction::PointerOverUI()) return;

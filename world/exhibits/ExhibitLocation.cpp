@@ -1,3 +1,3 @@
-#include "world/ExhibitLocation.h"
+#include "world/exhibits/ExhibitLocation.h"
 
 HOST_COMPONENT(ExhibitLocation);

@@ -1,7 +1,7 @@
-#include "world/ExhibitNearbyDetector.h"
+#include "world/exhibits/ExhibitNearbyDetector.h"
 
 #include "host/core/Log.h"
-#include "world/Exhibit.h"
+#include "world/exhibits/Exhibit.h"
 
 void ExhibitNearbyDetector::OnTriggerEnter(host::Collider& other) {
     Change(other, &ExhibitSet::Add);

@@ -11,7 +11,7 @@
 #include "host/physics/Collider.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/SceneEvent.h"
-#include "world/ExhibitSet.h"
+#include "world/exhibits/ExhibitSet.h"
 
 class Exhibit;
 

@@ -1,11 +1,11 @@
-#include "world/ExhibitRaycaster.h"
+#include "world/exhibits/ExhibitRaycaster.h"
 
 #include "host/core/Input.h"
 #include "host/core/Log.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Camera.h"
-#include "world/ColliderAction.h"
-#include "world/Exhibit.h"
+#include "world/exhibits/ColliderAction.h"
+#include "world/exhibits/Exhibit.h"
 
 void ExhibitRaycaster::OnEveryFrame() {
     if (ColliderAction::PointerOverUI()) return;

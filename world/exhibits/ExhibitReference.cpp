@@ -1,7 +1,7 @@
-#include "world/ExhibitReference.h"
+#include "world/exhibits/ExhibitReference.h"
 
-#include "world/Exhibit.h"
-#include "world/SharedAsset.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/exhibits/SharedAsset.h"
 
 ExhibitReference::ExhibitReference(std::string name)
     : Asset(std::string(ExhibitReferenceRef::TYPE_NAME), std::move(name)) {}

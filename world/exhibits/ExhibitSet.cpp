@@ -1,7 +1,7 @@
-#include "world/ExhibitSet.h"
+#include "world/exhibits/ExhibitSet.h"
 
-#include "world/Exhibit.h"
-#include "world/SharedAsset.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/exhibits/SharedAsset.h"
 
 ExhibitSet::ExhibitSet(std::string name)
     : RuntimeSet(std::string(ExhibitSetRef::TYPE_NAME), std::move(name)) {}

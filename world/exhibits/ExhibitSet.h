@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/assets/Asset.h"
-#include "world/RuntimeSet.h"
+#include "world/exhibits/RuntimeSet.h"
 
 class Exhibit;
 

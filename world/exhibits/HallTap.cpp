@@ -1,7 +1,7 @@
-#include "world/HallTap.h"
+#include "world/exhibits/HallTap.h"
 
-#include "world/ColliderAction.h"
-#include "world/Seams.h"
+#include "world/exhibits/ColliderAction.h"
+#include "world/halls/Seams.h"
 
 bool HallTapCounts() {
     return !Seams::TourInProgress() && !ColliderAction::PointerOverUI();

@@ -1,4 +1,4 @@
-#include "world/InterfaceTouch.h"
+#include "world/exhibits/InterfaceTouch.h"
 
 #include "host/core/Input.h"
 #include "host/ui/PointerDispatch.h"

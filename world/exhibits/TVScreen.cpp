@@ -1,7 +1,7 @@
-#include "world/TVScreen.h"
+#include "world/exhibits/TVScreen.h"
 
-#include "world/HallTap.h"
-#include "world/Seams.h"
+#include "world/exhibits/HallTap.h"
+#include "world/halls/Seams.h"
 
 void TVScreen::OnTap() {
     if (HallTapCounts()) AskPanelHub(Seams::openLibraryPanel, "the library");

@@ -1,7 +1,7 @@
-#include "world/Tablet.h"
+#include "world/exhibits/Tablet.h"
 
-#include "world/HallTap.h"
-#include "world/Seams.h"
+#include "world/exhibits/HallTap.h"
+#include "world/halls/Seams.h"
 
 void Tablet::OnTap() {
     if (HallTapCounts()) AskPanelHub(Seams::openExhibitPanel, "the exhibit list");

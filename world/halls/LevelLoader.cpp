@@ -1,4 +1,4 @@
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 #include <memory>
 
@@ -14,8 +14,8 @@
 #include "host/render/Renderer.h"
 #include "host/scene/Instantiate.h"
 #include "host/scene/SceneManager.h"
-#include "world/Exhibit.h"
-#include "world/Seams.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/halls/Seams.h"
 
 void LevelLoader::OnCreated() {
     if (instance && instance.Get() != this) {

@@ -30,8 +30,8 @@
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/SceneManager.h"
 #include "host/ui/Slider.h"
-#include "world/SceneInfo.h"
-#include "world/SceneType.h"
+#include "world/halls/SceneInfo.h"
+#include "world/halls/SceneType.h"
 
 class Exhibit;
 struct DBExhibit;

@@ -1,8 +1,8 @@
-#include "world/LevelTransition.h"
+#include "world/halls/LevelTransition.h"
 
 #include "content/Constants.h"
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 namespace {
 bool IsTraveller(const host::Collider& other) {

@@ -1,11 +1,11 @@
-#include "world/LoaderScene.h"
+#include "world/halls/LoaderScene.h"
 
 #include <string>
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 void LoaderScene::OnBeforeFirstFrame() {
     host::Task wait = LoadMenuWhenContentIsLoaded();

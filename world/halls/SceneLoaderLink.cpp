@@ -1,9 +1,9 @@
-#include "world/SceneLoaderLink.h"
+#include "world/halls/SceneLoaderLink.h"
 
 #include <string>
 
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
+#include "world/halls/LevelLoader.h"
 
 namespace {
 

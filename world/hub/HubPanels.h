@@ -8,7 +8,7 @@
 
 #include "content/Records.h"
 #include "host/core/Object.h"
-#include "world/Venue.h"
+#include "world/venue/Venue.h"
 
 struct HubPanels {
     // The exhibit panel: shows the exhibit (it becomes visible through its own opened event).

@@ -1,9 +1,9 @@
-#include "world/LevelAudioController.h"
+#include "world/hub/LevelAudioController.h"
 
 #include <string>
 
 #include "host/core/Log.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
 
 void LevelAudioController::OnCreated() {
     if (instance && instance.Get() != this) {

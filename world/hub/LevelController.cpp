@@ -1,4 +1,4 @@
-#include "world/LevelController.h"
+#include "world/hub/LevelController.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "host/core/Log.h"
 #include "host/platform/Preferences.h"
 #include "host/scene/ComponentRegistry.h"
-#include "world/HubPanels.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/hub/HubPanels.h"
 
 namespace {
 

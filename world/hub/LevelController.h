@@ -11,7 +11,7 @@
 #include "host/core/Object.h"
 #include "host/formats/Json.h"
 #include "host/scene/ComponentRegistry.h"
-#include "world/Venue.h"
+#include "world/venue/Venue.h"
 
 class LevelController : public host::Behaviour {
 public:

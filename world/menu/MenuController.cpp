@@ -1,10 +1,10 @@
-#include "world/MenuController.h"
+#include "world/menu/MenuController.h"
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
-#include "world/MenuOutlineManager.h"
-#include "world/SceneType.h"
+#include "world/halls/LevelLoader.h"
+#include "world/halls/SceneType.h"
+#include "world/menu/MenuOutlineManager.h"
 
 void MenuController::OnCreated() {
     outlineManager = GetObject().GetHost().FindObjectOfType<MenuOutlineManager>();

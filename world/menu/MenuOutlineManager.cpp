@@ -1,11 +1,11 @@
-#include "world/MenuOutlineManager.h"
+#include "world/menu/MenuOutlineManager.h"
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
-#include "world/MenuController.h"
-#include "world/Outlines.h"
+#include "world/menu/MenuController.h"
+#include "world/venue/Outlines.h"
 
 void MenuOutlineManager::OnCreated() {
     menuController = GetObject().GetHost().FindObjectOfType<MenuController>();

@@ -1,8 +1,8 @@
-#include "world/MinimapSceneLoadScript.h"
+#include "world/menu/MinimapSceneLoadScript.h"
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
-#include "world/MenuController.h"
+#include "world/menu/MenuController.h"
 
 void MinimapSceneLoadScript::OnCreated() {
     menuController = GetObject().GetHost().FindObjectOfType<MenuController>();

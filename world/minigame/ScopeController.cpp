@@ -1,4 +1,4 @@
-#include "world/ScopeController.h"
+#include "world/minigame/ScopeController.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "host/core/Log.h"
 #include "host/core/Ray.h"
 #include "host/physics/Physics.h"
-#include "world/GameSeams.h"
-#include "world/LevelLoader.h"
-#include "world/Target.h"
+#include "world/halls/LevelLoader.h"
+#include "world/minigame/GameSeams.h"
+#include "world/minigame/Target.h"
 
 namespace {
 

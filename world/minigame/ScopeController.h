@@ -22,7 +22,7 @@
 #include "host/ui/Picture.h"
 #include "host/ui/Slider.h"
 #include "host/ui/TextWidget.h"
-#include "world/FirstPersonController.h"
+#include "world/walking/FirstPersonController.h"
 
 class ScopeController : public host::Behaviour {
 public:

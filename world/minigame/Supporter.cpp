@@ -1,4 +1,4 @@
-#include "world/Supporter.h"
+#include "world/minigame/Supporter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "world/SupportersGroup.h"
+#include "world/minigame/SupportersGroup.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "world/Target.h"
+#include "world/minigame/Target.h"
 
 void Target::OnCreated() {
     meshRenderer = GetObject().GetComponent<host::Renderer>();

@@ -1,9 +1,9 @@
-#include "world/AICharacterControl.h"
+#include "world/tours/AICharacterControl.h"
 
 #include "host/core/Log.h"
 #include "host/scene/SceneFields.h"
-#include "world/Seams.h"
-#include "world/ThirdPersonCharacter.h"
+#include "world/halls/Seams.h"
+#include "world/tours/ThirdPersonCharacter.h"
 
 void AICharacterControl::OnBeforeFirstFrame() {
     agent = GetObject().GetComponentInChildren<host::NavMeshAgent>(true);

@@ -1,9 +1,9 @@
-#include "world/Guide.h"
+#include "world/tours/Guide.h"
 
 #include "host/core/Log.h"
-#include "world/ColliderAction.h"
-#include "world/LevelController.h"
-#include "world/LevelLoader.h"
+#include "world/exhibits/ColliderAction.h"
+#include "world/halls/LevelLoader.h"
+#include "world/hub/LevelController.h"
 
 void Guide::OnTap() {
     if (ColliderAction::PointerOverUI()) return;

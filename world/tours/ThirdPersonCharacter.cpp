@@ -1,4 +1,4 @@
-#include "world/ThirdPersonCharacter.h"
+#include "world/tours/ThirdPersonCharacter.h"
 
 #include <algorithm>
 #include <cmath>

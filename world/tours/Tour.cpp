@@ -1,3 +1,3 @@
-#include "world/Tour.h"
+#include "world/tours/Tour.h"
 
 HOST_COMPONENT(Tour);

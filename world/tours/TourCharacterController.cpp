@@ -1,10 +1,10 @@
-#include "world/TourCharacterController.h"
+#include "world/tours/TourCharacterController.h"
 
 #include <string>
 
 #include "host/core/Log.h"
-#include "world/FirstPersonController.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/walking/FirstPersonController.h"
 
 namespace {
 

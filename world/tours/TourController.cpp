@@ -1,4 +1,4 @@
-#include "world/TourController.h"
+#include "world/tours/TourController.h"
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
@@ -7,12 +7,12 @@
 #include "host/core/Log.h"
 #include "host/scene/Instantiate.h"
 #include "host/scene/SceneFields.h"
-#include "world/AICharacterControl.h"
-#include "world/Exhibit.h"
-#include "world/LevelController.h"
-#include "world/LevelLoader.h"
-#include "world/Seams.h"
-#include "world/TourCharacterController.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/halls/LevelLoader.h"
+#include "world/halls/Seams.h"
+#include "world/hub/LevelController.h"
+#include "world/tours/AICharacterControl.h"
+#include "world/tours/TourCharacterController.h"
 
 void TourController::OnCreated() {
     if (instance && instance.Get() != this) {

@@ -1,10 +1,10 @@
-#include "world/GlobeOutlineManager.h"
+#include "world/venue/GlobeOutlineManager.h"
 
 #include "content/Constants.h"
 #include "host/core/Host.h"
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
-#include "world/Outlines.h"
+#include "world/venue/Outlines.h"
 
 void GlobeOutlineManager::OnBeforeFirstFrame() {
     host::Task find = FindOutlineEffect();

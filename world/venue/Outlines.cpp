@@ -1,4 +1,4 @@
-#include "world/Outlines.h"
+#include "world/venue/Outlines.h"
 
 #include "host/core/Input.h"
 #include "host/physics/Collider.h"

@@ -1,10 +1,10 @@
-#include "world/TrackItemsController.h"
+#include "world/venue/TrackItemsController.h"
 
 #include "content/LocalizationText.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
-#include "world/LevelLoader.h"
-#include "world/Outlines.h"
+#include "world/halls/LevelLoader.h"
+#include "world/venue/Outlines.h"
 
 void TrackItemsController::OnBeforeFirstFrame() {
     ResetOutline();

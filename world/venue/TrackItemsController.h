@@ -14,7 +14,7 @@
 #include "host/render/Effects.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/TextWidget.h"
-#include "world/CameraCtrl.h"
+#include "world/exhibits/CameraCtrl.h"
 
 class TrackItemsController : public host::Behaviour {
 public:

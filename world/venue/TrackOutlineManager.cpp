@@ -1,8 +1,8 @@
-#include "world/TrackOutlineManager.h"
+#include "world/venue/TrackOutlineManager.h"
 
 #include "host/scene/Camera.h"
-#include "world/Outlines.h"
-#include "world/TrackItemsController.h"
+#include "world/venue/Outlines.h"
+#include "world/venue/TrackItemsController.h"
 
 void TrackOutlineManager::OnPhysicsStep() {
     host::Camera* camera = host::Camera::Main();

@@ -1,7 +1,7 @@
-#include "world/VenueFlag.h"
+#include "world/venue/VenueFlag.h"
 
 #include "host/core/Log.h"
-#include "world/LevelController.h"
+#include "world/hub/LevelController.h"
 
 void VenueFlag::OnTap() {
     if (!LevelController::instance) {

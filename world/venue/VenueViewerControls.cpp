@@ -1,9 +1,9 @@
-#include "world/VenueViewerControls.h"
+#include "world/venue/VenueViewerControls.h"
 
 #include "host/core/Input.h"
 #include "host/core/Log.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

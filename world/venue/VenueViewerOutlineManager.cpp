@@ -1,8 +1,8 @@
-#include "world/VenueViewerOutlineManager.h"
+#include "world/venue/VenueViewerOutlineManager.h"
 
 #include "content/Constants.h"
 #include "host/scene/Layers.h"
-#include "world/Outlines.h"
+#include "world/venue/Outlines.h"
 
 void VenueViewerOutlineManager::OnPhysicsStep() {
     if (!cam || !outlinePostEffect) return;

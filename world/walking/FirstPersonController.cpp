@@ -1,4 +1,4 @@
-#include "world/FirstPersonController.h"
+#include "world/walking/FirstPersonController.h"
 
 #include "host/core/Host.h"
 #include "host/core/Input.h"
@@ -7,8 +7,8 @@
 #include "host/core/Ray.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody.h"
-#include "world/MobileInput.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/walking/MobileInput.h"
 
 void FirstPersonController::OnEnabled() {
     mousePressed = false;

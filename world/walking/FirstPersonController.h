@@ -18,9 +18,9 @@
 #include "host/physics/CharacterController.h"
 #include "host/scene/Camera.h"
 #include "host/scene/ComponentRegistry.h"
-#include "world/HeadBob.h"
-#include "world/LandingBob.h"
-#include "world/MouseLook.h"
+#include "world/walking/HeadBob.h"
+#include "world/walking/LandingBob.h"
+#include "world/walking/MouseLook.h"
 
 class FirstPersonController : public host::Behaviour {
 public:

@@ -1,4 +1,4 @@
-#include "world/HeadBob.h"
+#include "world/walking/HeadBob.h"
 
 #include <cmath>
 

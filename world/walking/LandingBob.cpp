@@ -1,4 +1,4 @@
-#include "world/LandingBob.h"
+#include "world/walking/LandingBob.h"
 
 #include "host/core/Host.h"
 #include "host/core/Math.h"

@@ -1,9 +1,9 @@
-#include "world/MobileInput.h"
+#include "world/walking/MobileInput.h"
 
 #include "host/core/Input.h"
 #include "host/core/Screen.h"
-#include "world/InterfaceTouch.h"
-#include "world/Seams.h"
+#include "world/exhibits/InterfaceTouch.h"
+#include "world/halls/Seams.h"
 
 void MobileInput::OnCreated() {
     movementTouch = TouchStatus(leftControl.Get(), leftCenter.Get());

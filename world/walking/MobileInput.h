@@ -11,7 +11,7 @@
 #include "host/formats/Json.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/RectTransform.h"
-#include "world/TouchStatus.h"
+#include "world/walking/TouchStatus.h"
 
 class MobileInput : public host::Behaviour {
 public:

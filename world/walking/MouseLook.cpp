@@ -1,10 +1,10 @@
-#include "world/MouseLook.h"
+#include "world/walking/MouseLook.h"
 
 #include "host/core/Host.h"
 #include "host/core/Input.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
-#include "world/MobileInput.h"
+#include "world/walking/MobileInput.h"
 
 namespace {
 float FrameTime() {

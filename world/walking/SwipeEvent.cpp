@@ -1,4 +1,4 @@
-#include "world/SwipeEvent.h"
+#include "world/walking/SwipeEvent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/TouchStatus.h"
+#include "world/walking/TouchStatus.h"
 
 #include <cmath>
 

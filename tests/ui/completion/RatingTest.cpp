@@ -15,8 +15,8 @@
 #include "ui/completion/RatingSlider.h"
 #include "ui/quiz/UIQuizItem.h"
 #include "ui/search/UIItemSearchItem.h"
-#include "world/GameSeams.h"
-#include "world/ScopeController.h"
+#include "world/minigame/GameSeams.h"
+#include "world/minigame/ScopeController.h"
 
 namespace {
 

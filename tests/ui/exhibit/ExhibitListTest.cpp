@@ -15,7 +15,7 @@
 #include "ui/exhibit/FilterChips.h"
 #include "ui/exhibit/UIExhibitListPanel.h"
 #include "ui/exhibit/UIExhibitNearList.h"
-#include "world/Exhibit.h"
+#include "world/exhibits/Exhibit.h"
 
 namespace {
 

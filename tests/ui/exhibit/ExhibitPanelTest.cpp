@@ -19,7 +19,7 @@
 #include "ui/exhibit/UIExhibitPanel.h"
 #include "ui/exhibit/UIMediaCategorySwitch.h"
 #include "ui/exhibit/UIMediaItem.h"
-#include "world/HubPanels.h"
+#include "world/hub/HubPanels.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/common/UIBasicElementItem.h"
 #include "ui/library/UILibrary.h"
 #include "ui/library/UIThemeToggle.h"
-#include "world/HubPanels.h"
+#include "world/hub/HubPanels.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "host/ui/TextWidget.h"
 #include "tests/support/HostFixture.h"
 #include "ui/shell/UIMEnuSceneItem.h"
-#include "world/MenuController.h"
-#include "world/MenuOutlineManager.h"
+#include "world/menu/MenuController.h"
+#include "world/menu/MenuOutlineManager.h"
 
 namespace {
 

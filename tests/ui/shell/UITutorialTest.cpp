@@ -7,7 +7,7 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/Visitor.h"
 #include "ui/shell/UITutorial.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
 
 namespace {
 

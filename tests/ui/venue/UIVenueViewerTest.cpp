@@ -15,9 +15,9 @@
 #include "tests/support/LoopbackApi.h"
 #include "tests/support/TestPictures.h"
 #include "ui/venue/UIVenueViewer.h"
-#include "world/LevelController.h"
-#include "world/VenueFlag.h"
-#include "world/VenueViewerControls.h"
+#include "world/hub/LevelController.h"
+#include "world/venue/VenueFlag.h"
+#include "world/venue/VenueViewerControls.h"
 
 namespace {
 

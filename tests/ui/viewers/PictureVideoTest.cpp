@@ -13,8 +13,8 @@
 #include "tests/ui/viewers/ViewerFixture.h"
 #include "ui/viewers/UIImageViewer.h"
 #include "ui/viewers/UIVideoController.h"
-#include "world/LevelAudioController.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/hub/LevelAudioController.h"
 
 namespace {
 

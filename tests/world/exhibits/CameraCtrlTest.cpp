@@ -10,7 +10,7 @@
 #include "host/platform/Application.h"
 #include "host/scene/SceneManager.h"
 #include "tests/support/HostFixture.h"
-#include "world/CameraCtrl.h"
+#include "world/exhibits/CameraCtrl.h"
 
 namespace {
 

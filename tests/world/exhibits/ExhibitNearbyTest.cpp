@@ -14,10 +14,10 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/SceneProbe.h"
-#include "world/Exhibit.h"
-#include "world/ExhibitNearbyDetector.h"
-#include "world/ExhibitSet.h"
-#include "world/Seams.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/exhibits/ExhibitNearbyDetector.h"
+#include "world/exhibits/ExhibitSet.h"
+#include "world/halls/Seams.h"
 
 namespace {
 

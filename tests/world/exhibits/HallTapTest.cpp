@@ -16,13 +16,13 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/InterfaceBuilder.h"
 #include "tests/support/Visitor.h"
-#include "world/ColliderAction.h"
-#include "world/CountryFlag.h"
-#include "world/Exhibit.h"
-#include "world/ExhibitRaycaster.h"
-#include "world/Seams.h"
-#include "world/TVScreen.h"
-#include "world/Tablet.h"
+#include "world/exhibits/ColliderAction.h"
+#include "world/exhibits/CountryFlag.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/exhibits/ExhibitRaycaster.h"
+#include "world/exhibits/TVScreen.h"
+#include "world/exhibits/Tablet.h"
+#include "world/halls/Seams.h"
 
 namespace {
 

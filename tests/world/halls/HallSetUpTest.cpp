@@ -17,12 +17,12 @@
 #include "host/render/Renderer.h"
 #include "tests/support/AppHost.h"
 #include "tests/support/PackageBundles.h"
-#include "world/Exhibit.h"
-#include "world/FirstPersonController.h"
-#include "world/LevelAudioController.h"
-#include "world/LevelLoader.h"
-#include "world/Seams.h"
-#include "world/TourController.h"
+#include "world/exhibits/Exhibit.h"
+#include "world/halls/LevelLoader.h"
+#include "world/halls/Seams.h"
+#include "world/hub/LevelAudioController.h"
+#include "world/tours/TourController.h"
+#include "world/walking/FirstPersonController.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "host/media/AudioMixer.h"
 #include "tests/support/HostFixture.h"
-#include "world/LevelAudioController.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/hub/LevelAudioController.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "content/DataManager.h"
 #include "host/platform/Preferences.h"
 #include "tests/content/AccountFixture.h"
-#include "world/HubPanels.h"
-#include "world/LevelController.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/hub/HubPanels.h"
+#include "world/hub/LevelController.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "tests/support/AppHost.h"
 #include "tests/support/HostFixture.h"
 #include "ui/shell/UIMEnuSceneItem.h"
-#include "world/FirstPersonController.h"
-#include "world/MenuController.h"
-#include "world/MenuOutlineManager.h"
-#include "world/MinimapSceneLoadScript.h"
+#include "world/menu/MenuController.h"
+#include "world/menu/MenuOutlineManager.h"
+#include "world/menu/MinimapSceneLoadScript.h"
+#include "world/walking/FirstPersonController.h"
 
 namespace {
 

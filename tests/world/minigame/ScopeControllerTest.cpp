@@ -17,10 +17,10 @@
 #include "host/ui/Slider.h"
 #include "host/ui/TextWidget.h"
 #include "tests/support/HostFixture.h"
-#include "world/FirstPersonController.h"
-#include "world/GameSeams.h"
-#include "world/ScopeController.h"
-#include "world/Target.h"
+#include "world/minigame/GameSeams.h"
+#include "world/minigame/ScopeController.h"
+#include "world/minigame/Target.h"
+#include "world/walking/FirstPersonController.h"
 
 namespace {
 

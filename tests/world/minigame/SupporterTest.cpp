@@ -11,8 +11,8 @@
 #include "host/media/Texture.h"
 #include "host/render/Renderer.h"
 #include "tests/support/HostFixture.h"
-#include "world/Supporter.h"
-#include "world/SupportersGroup.h"
+#include "world/minigame/Supporter.h"
+#include "world/minigame/SupportersGroup.h"
 
 namespace {
 

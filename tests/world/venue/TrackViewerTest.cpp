@@ -13,9 +13,9 @@
 #include "host/render/Renderer.h"
 #include "host/scene/Camera.h"
 #include "tests/support/HostFixture.h"
-#include "world/CameraCtrl.h"
-#include "world/TrackItemsController.h"
-#include "world/TrackOutlineManager.h"
+#include "world/exhibits/CameraCtrl.h"
+#include "world/venue/TrackItemsController.h"
+#include "world/venue/TrackOutlineManager.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
 #include "tests/support/HostFixture.h"
-#include "world/GlobeOutlineManager.h"
-#include "world/VenueViewerControls.h"
-#include "world/VenueViewerOutlineManager.h"
+#include "world/venue/GlobeOutlineManager.h"
+#include "world/venue/VenueViewerControls.h"
+#include "world/venue/VenueViewerOutlineManager.h"
 
 namespace {
 

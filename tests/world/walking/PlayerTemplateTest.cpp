@@ -11,8 +11,8 @@
 #include "host/physics/Physics.h"
 #include "host/scene/Camera.h"
 #include "tests/support/AppHost.h"
-#include "world/FirstPersonController.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/walking/FirstPersonController.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "host/ui/RectTransform.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/InterfaceBuilder.h"
-#include "world/MobileInput.h"
-#include "world/Seams.h"
-#include "world/SwipeEvent.h"
-#include "world/TouchStatus.h"
+#include "world/halls/Seams.h"
+#include "world/walking/MobileInput.h"
+#include "world/walking/SwipeEvent.h"
+#include "world/walking/TouchStatus.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "host/physics/Rigidbody.h"
 #include "host/scene/Camera.h"
 #include "tests/support/HostFixture.h"
-#include "world/FirstPersonController.h"
-#include "world/MobileInput.h"
-#include "world/MouseLook.h"
-#include "world/Seams.h"
+#include "world/halls/Seams.h"
+#include "world/walking/FirstPersonController.h"
+#include "world/walking/MobileInput.h"
+#include "world/walking/MouseLook.h"
 
 namespace {
 
