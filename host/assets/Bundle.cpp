@@ -311,6 +311,7 @@ AssetScope Assets::PackageScope() {
     AssetScope scope;
     scope.findTemplate = [](std::string_view name) { return PackageTemplate(name); };
     scope.findAsset = [](std::string_view type, std::string_view name) { return PackageAsset(type, name); };
+    scope.readPlaced = [](std::string_view path) { return Resources::LoadFile(path); };
     return scope;
 }
 

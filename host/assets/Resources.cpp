@@ -34,6 +34,22 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return ReadFile(*path);
 }
 
+std::optional<std::string> Resources::LoadFile(std::string_view path) {
+    if (!Host::Exists()) return std::nullopt;
+    std::filesystem::path file = Host::Current().Settings().packageDir;
+    for (size_t start = 0;;) {
+        size_t end = path.find('/', start);
+        std::string_view piece = path.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!IsSafeName(piece)) return std::nullopt;
+        file /= std::string(piece);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return ReadFile(file);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;

@@ -14,6 +14,9 @@ public:
     // name is not a plain file name.
     static std::optional<std::string> LoadText(std::string_view name);
     static std::optional<std::filesystem::path> Find(std::string_view name);
+    // The text of a package file by its path from the package folder ("interface/Library.json"),
+    // each piece between the "/" a safe name; nothing when there is no such file.
+    static std::optional<std::string> LoadFile(std::string_view path);
 
     // Letters, digits, '_', '-' and '.', no "..": names from content can never leave the package.
     static bool IsSafeName(std::string_view name);

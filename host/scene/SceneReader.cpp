@@ -1,6 +1,8 @@
 #include "host/scene/SceneReader.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
@@ -14,7 +16,14 @@ namespace {
 
 class FileReader : public scene::ReadContext {
 public:
-    FileReader(const AssetScope& scope, const std::string& file) : scope(scope), file(file) {}
+    FileReader(const AssetScope& scope, const std::string& file) : scope(scope), topFile(file), file(&topFile) {}
+
+    // Reads every file that `entry` places, and what those place, before anything is built, so a
+    // missing one leaves nothing made. False, with `error`, when one cannot be placed.
+    bool GatherPlaced(const nlohmann::json& entry, std::string& error) {
+        std::vector<std::string> chain{topFile};
+        return Gather(entry, chain, error);
+    }
 
     Identity* FindId(std::string_view id) override {
         auto found = ids.find(std::string(id));
@@ -26,10 +35,21 @@ public:
     std::shared_ptr<Asset> FindAsset(std::string_view type, std::string_view name) override {
         return scope.findAsset ? scope.findAsset(type, name) : nullptr;
     }
-    void Report(const std::string& text) override { log::Warning(file + ": " + where + text); }
+    void Report(const std::string& text) override { log::Warning(*file + ": " + where + text); }
 
     // First pass: objects and components, ids noted, fields kept for the second pass.
     Object* Build(const nlohmann::json& data, Scene* rootScene, Object* parent) {
+        if (auto found = placed.find(&data); found != placed.end()) {
+            if (data.size() > 1) {
+                where.clear();
+                Warn("an entry that places a file holds nothing else: " + scene::detail::Describe(data));
+            }
+            const std::string* placing = file;
+            file = &found->second->file;
+            Object* object = Build(found->second->tree, rootScene, parent);
+            file = placing;
+            return object;
+        }
         if (!data.is_object()) {
             where.clear();
             Warn("an object must be a JSON object: " + scene::detail::Describe(data));
@@ -85,9 +105,11 @@ public:
     // Second pass: every id exists now.
     void ReadFields() {
         for (auto& pending : fields) {
+            file = pending.file;
             where = "\"" + pending.component->GetObject().name + "\" " + pending.type->name + ": ";
             pending.type->readFields(*pending.component, *pending.data, *this);
         }
+        file = &topFile;
     }
 
 private:
@@ -95,7 +117,56 @@ private:
         Component* component;
         const ComponentType* type;
         const nlohmann::json* data;
+        const std::string* file;
     };
+
+    // A placed file's object, read once and kept until its fields are read.
+    struct Placed {
+        std::string file;
+        nlohmann::json tree;
+    };
+
+    bool Gather(const nlohmann::json& entry, std::vector<std::string>& chain, std::string& error) {
+        if (!entry.is_object()) return true;  // Build says what is wrong with it
+        auto place = entry.find("place");
+        if (place == entry.end()) {
+            if (auto children = entry.find("children"); children != entry.end() && children->is_array())
+                for (const auto& child : *children)
+                    if (!Gather(child, chain, error)) return false;
+            return true;
+        }
+        if (!place->is_string()) {
+            error = chain.back() + ": \"place\" must be the path of a file: " + scene::detail::Describe(*place);
+            return false;
+        }
+        const std::string& path = place->get_ref<const std::string&>();
+        if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+            error = path + " places itself:";
+            for (const auto& link : chain) error += " " + link + " >";
+            error += " " + path;
+            return false;
+        }
+        auto text = scope.readPlaced ? scope.readPlaced(path) : std::nullopt;
+        if (!text) {
+            error = chain.back() + " places " + path + ", which is not in the package";
+            return false;
+        }
+        auto tree = json::Parse(*text);
+        if (!tree) {
+            error = path + " (placed by " + chain.back() + ") is not well-formed JSON";
+            return false;
+        }
+        if (!tree->is_object()) {
+            error = path + " (placed by " + chain.back() + ") must be one object";
+            return false;
+        }
+        auto& made = placed[&entry];
+        made = std::make_unique<Placed>(Placed{path, std::move(*tree)});
+        chain.push_back(path);
+        bool gathered = Gather(made->tree, chain, error);
+        chain.pop_back();
+        return gathered;
+    }
 
     void NoteId(const nlohmann::json& data, Identity* entity) {
         auto id = data.find("id");
@@ -143,14 +214,16 @@ private:
         }
         if (auto f = data.find("fields"); f != data.end()) {
             if (f->is_object())
-                fields.push_back({component, type, &*f});
+                fields.push_back({component, type, &*f, file});
             else
                 Warn("\"fields\" must be an object");
         }
     }
 
     const AssetScope& scope;
-    std::string file;
+    const std::string topFile;
+    const std::string* file;  // the file of the object being read
+    std::map<const nlohmann::json*, std::unique_ptr<Placed>> placed;  // by the entry that places it
     std::string where;
     std::map<std::string, Identity*> ids;
     std::vector<PendingFields> fields;
@@ -191,9 +264,11 @@ bool SceneReader::ReadScene(std::string_view text, Scene& target, const AssetSco
         error = file + " is not a scene: it needs a list \"objects\"";
         return false;
     }
+    FileReader reader(scope, file);
+    for (const auto& data : (*tree)["objects"])
+        if (!reader.GatherPlaced(data, error)) return false;
     // Built where nothing comes to life, so no hook runs before every field is set.
     Staging staging(target);
-    FileReader reader(scope, file);
     roots.clear();
     for (const auto& data : (*tree)["objects"])
         if (Object* root = reader.Build(data, &staging.Scene(), nullptr)) roots.push_back(root);
@@ -213,8 +288,9 @@ Object* SceneReader::ReadTemplate(std::string_view text, Scene& target, const As
         error = file + " is not a template: it must be one object";
         return nullptr;
     }
-    Staging staging(target);
     FileReader reader(scope, file);
+    if (!reader.GatherPlaced(*tree, error)) return nullptr;
+    Staging staging(target);
     Object* root = reader.Build(*tree, &staging.Scene(), nullptr);
     reader.ReadFields();
     if (root) staging.Deliver(*root);

@@ -6,11 +6,16 @@
 //    "position": {...}, "rotation": {Euler degrees}, "scale": {...},
 //    "components": [{"type": "Door", "id": "doorScript", "enabled": true, "fields": {...}}],
 //    "children": [object, ...]}
-// Everything but "name" may be left out. Ids are local to the file; fields may refer to any of
-// them, before or after (fields are read once every object of the file exists). What the data
-// gets wrong (unknown types, bad values, unknown ids) is skipped with a warning naming the file.
+// Everything but "name" may be left out. In place of an object, {"place": "interface/Library.json"}
+// reads the object of that file (a path from the package folder, itself one object that may
+// place others) into that spot, so a large scene is kept one file per part.
+// Ids are shared by the file and every file it places, and fields may refer to any of them,
+// before or after (fields are read once every object exists). What the data gets wrong
+// (unknown types, bad values, unknown ids) is skipped with a warning naming its file; a placed
+// file that is missing, unreadable or placed inside itself fails the whole read.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +29,9 @@ namespace host {
 struct AssetScope {
     std::function<Object*(std::string_view name)> findTemplate;
     std::function<std::shared_ptr<Asset>(std::string_view type, std::string_view name)> findAsset;
+    // The text of a file that a scene places, by its path; nothing when there is no such file.
+    // Left empty, a scope places nothing.
+    std::function<std::optional<std::string>(std::string_view path)> readPlaced;
 };
 
 class SceneReader {

@@ -39,6 +39,7 @@ HostTest::~HostTest() {
 }
 
 void HostTest::WritePackageFile(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((packageDir / name).parent_path());
     std::ofstream(packageDir / name, std::ios::binary) << text;
 }
 
