@@ -5,7 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,27 @@ protected:
         return warnings;
     }
 };
+
+// The first scene's interface is kept one file per panel: each file of the folder is placed once,
+// so none lies unused while a maintainer edits it.
+TEST_F(StartupTest, EveryInterfaceFileIsPlacedOnceByTheFirstScene) {
+    const std::filesystem::path package = MUSEUM_PACKAGE_DIR;
+    std::multiset<std::string> placed;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& entry) {
+        if (entry.contains("place")) {
+            std::string path = entry["place"].get<std::string>();
+            placed.insert(path);
+            walk(nlohmann::json::parse(std::ifstream(package / path)));
+        }
+        for (const auto& child : entry.value("children", nlohmann::json::array())) walk(child);
+    };
+    auto scene = nlohmann::json::parse(std::ifstream(package / "scenes/Startup.json"));
+    for (const auto& root : scene["objects"]) walk(root);
+    std::multiset<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(package / "interface"))
+        files.insert("interface/" + file.path().filename().string());
+    EXPECT_EQ(placed, files);
+}
 
 TEST_F(StartupTest, ContentLoadedInTheFirstFrameBringsTheMenuSceneInThatStep) {
     Boot();
