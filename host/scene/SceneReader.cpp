@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 #include "host/core/Host.h"
 #include "host/core/Log.h"
@@ -16,7 +15,8 @@ namespace {
 
 class FileReader : public scene::ReadContext {
 public:
-    FileReader(const AssetScope& scope, const std::string& file) : scope(scope), topFile(file), file(&topFile) {}
+    FileReader(const AssetScope& scope, const std::string& file)
+        : scope(scope), topFile(file), file(&topFile) {}
 
     // Reads every file that `entry` places, and what those place, before anything is built, so a
     // missing one leaves nothing made. False, with `error`, when one cannot be placed.
@@ -45,8 +45,8 @@ public:
                 Warn("an entry that places a file holds nothing else: " + scene::detail::Describe(data));
             }
             const std::string* placing = file;
-            file = &found->second->file;
-            Object* object = Build(found->second->tree, rootScene, parent);
+            file = &found->second.file;
+            Object* object = Build(found->second.tree, rootScene, parent);
             file = placing;
             return object;
         }
@@ -136,7 +136,8 @@ private:
             return true;
         }
         if (!place->is_string()) {
-            error = chain.back() + ": \"place\" must be the path of a file: " + scene::detail::Describe(*place);
+            error =
+                chain.back() + ": \"place\" must be the path of a file: " + scene::detail::Describe(*place);
             return false;
         }
         const std::string& path = place->get_ref<const std::string&>();
@@ -160,10 +161,9 @@ private:
             error = path + " (placed by " + chain.back() + ") must be one object";
             return false;
         }
-        auto& made = placed[&entry];
-        made = std::make_unique<Placed>(Placed{path, std::move(*tree)});
+        Placed& made = placed[&entry] = Placed{path, std::move(*tree)};
         chain.push_back(path);
-        bool gathered = Gather(made->tree, chain, error);
+        bool gathered = Gather(made.tree, chain, error);
         chain.pop_back();
         return gathered;
     }
@@ -223,7 +223,8 @@ private:
     const AssetScope& scope;
     const std::string topFile;
     const std::string* file;  // the file of the object being read
-    std::map<const nlohmann::json*, std::unique_ptr<Placed>> placed;  // by the entry that places it
+    // By the entry that places it; map nodes stay put, so the pending fields may point into them.
+    std::map<const nlohmann::json*, Placed> placed;
     std::string where;
     std::map<std::string, Identity*> ids;
     std::vector<PendingFields> fields;
