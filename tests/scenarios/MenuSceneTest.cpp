@@ -63,6 +63,42 @@ TEST_F(MenuSceneTest, EveryHallModelUnderThePointerIsOutlinedOnceAndHighlightsIt
     for (const auto& relation : controller->hitButtonRelations) EXPECT_FALSE(Highlighted(*relation.button));
 }
 
+// The pointer goes from a hall model straight onto another hall's button and then away: the
+// model's button gives up its highlight as soon as the other button takes it, whether or not a
+// physics step falls between the two.
+TEST_F(MenuSceneTest, JumpingFromAHallModelToAnotherHallsButtonMovesTheHighlight) {
+    auto relationOf = [&](const std::string& hall) {
+        for (const auto& relation : controller->hitButtonRelations)
+            if (relation.hitObject->name == hall) return relation;
+        ADD_FAILURE() << hall;
+        return MenuController::HitButtonRelation{};
+    };
+    const auto fame = relationOf("HallOfFame");
+    const auto secret = relationOf("SecretHall");
+    ASSERT_TRUE(fame.button && secret.button);
+    auto scale = [](const UIMEnuSceneItem& button) {
+        return button.targetImage->GetObject().GetTransform().localScale.x;
+    };
+    PointAt(*fame.hitObject);
+    ASSERT_TRUE(Highlighted(*fame.button));
+    ASSERT_EQ(scale(*fame.button), 1.3f);
+
+    host::Input::MouseMove(
+        secret.button->GetObject().GetComponent<host::RectTransform>()->ScreenRect().Center());
+    StepFrames(3);
+    EXPECT_TRUE(Highlighted(*secret.button));
+    EXPECT_FALSE(Highlighted(*fame.button));
+    EXPECT_EQ(scale(*fame.button), 1.0f);
+
+    host::Input::MouseMove({100, 600});
+    StepFrames(3);
+    for (const auto& relation : controller->hitButtonRelations) {
+        EXPECT_FALSE(Highlighted(*relation.button)) << relation.hitObject->name;
+        EXPECT_EQ(scale(*relation.button), 1.0f) << relation.hitObject->name;
+    }
+    EXPECT_TRUE(outline->Groups().empty());
+}
+
 TEST_F(MenuSceneTest, ATapOnAHallButtonLoadsThatHall) {
     const auto& relation = controller->hitButtonRelations.at(2);
     const std::string hall = relation.hitObject->name;

@@ -38,6 +38,9 @@ void MenuController::DisableHighlight() {
 void MenuController::HighlightObject(UIMEnuSceneItem* button) {
     for (const HitButtonRelation& relation : hitButtonRelations) {
         if (!button || relation.button.Get() != button) continue;
+        // The pointer may come onto this button straight from another hall's model, with no
+        // physics step in between to clear that model's highlight: give it up here.
+        if (currentlyHighlighted.Get() != button) DisableHighlight();
         currentlyHighlighted = relation.button;
         if (outlineManager) outlineManager->SetUIOutline(relation.hitObject.Get());
         return;

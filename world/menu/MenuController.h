@@ -43,7 +43,8 @@ public:
     // the highlight, the one before loses it; a model that no relation names changes nothing.
     void HighlightButton(host::Object* hitObject);
     void DisableHighlight();
-    // The model side of a button hover: the button's hall model is outlined.
+    // The model side of a button hover: the button's hall model is outlined, and another
+    // button highlighted before loses its highlight.
     void HighlightObject(UIMEnuSceneItem* button);
     void DisableTitleText();
     // The menu's title keeps its place whatever is outlined.

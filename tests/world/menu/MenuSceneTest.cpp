@@ -171,6 +171,18 @@ TEST_F(MenuSceneTest, AHoveredButtonKeepsItsModelOutlinedUntilItsHighlightIsRemo
     EXPECT_FALSE(title->ActiveSelf());
 }
 
+TEST_F(MenuSceneTest, AHoveredButtonTakesTheHighlightFromTheButtonBefore) {
+    PointAt(a);
+    buttonA->HighlightItem(true);  // the button of the model under the ray keeps its highlight
+    EXPECT_TRUE(Highlighted(buttonA));
+    buttonB->HighlightItem(true);
+    EXPECT_FALSE(Highlighted(buttonA));
+    EXPECT_TRUE(Highlighted(buttonB));
+    EXPECT_EQ(controller->currentlyHighlighted.Get(), buttonB);
+    EXPECT_TRUE(manager->uiOutline);
+    EXPECT_EQ(Outlined(), (Groups{{"B"}, {"BPart1"}, {"BPart2"}}));
+}
+
 // On the real package: a hall button's action loads its hall as a hall (with the player in it).
 class MenuLoadTest : public testsupport::AppTest {};
 
