@@ -36,6 +36,12 @@ void UIMediaPlayer::OpenMedia(std::shared_ptr<DBBaseItem> item, int albumIndex) 
     }
 }
 
+void UIMediaPlayer::OnEveryFrame() {
+    if (!videoImage || !videoPlayer || !videoImage->IsEnabled()) return;
+    if (videoImage->texture.Get() != videoPlayer->targetTexture.Get())
+        videoImage->texture = videoPlayer->targetTexture;
+}
+
 void UIMediaPlayer::LoadPicture(const std::string& address) {
     if (!imageViewer) return;
     if (auto* downloader = imageViewer->GetObject().GetComponent<UISpriteDownload>())

@@ -22,6 +22,10 @@ public:
     // Run-time field.
     bool videoPlaying = false;
 
+    // While a video is open its surface shows the player's target texture, which the player
+    // makes only once it has prepared a clip.
+    void OnEveryFrame() override;
+
     void OpenMedia(std::shared_ptr<DBBaseItem> item, int albumIndex);
     void TogglePlay();
     void ClearContent();

@@ -12,7 +12,8 @@ void UISnapScrollItemSwitcher::OnBeforeFirstFrame() {
 void UISnapScrollItemSwitcher::UpdateItemList() {
     if (!scrollRectSnap || !scrollRectSnap->ContentTransform()) return;
     host::Object& content = scrollRectSnap->ContentTransform()->GetObject();
-    if (content.ChildCount() == items.size()) return;
+    // Read afresh at every call: pooled rows come back in a new order and hidden ones keep the
+    // media of the athlete before, so a count that matches says nothing.
     items.clear();
     for (UIEmbeddedMediaItem* item : content.GetComponentsInChildren<UIEmbeddedMediaItem>())
         items.emplace_back(item);
