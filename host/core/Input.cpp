@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "host/core/Host.h"
@@ -41,6 +42,8 @@ struct Finger {
     bool began = false;
     bool ended = false;
     bool canceled = false;
+    // May take the primary pointer: went down while no finger held it.
+    bool mayLead = true;
 };
 
 struct State {
@@ -48,6 +51,7 @@ struct State {
     std::vector<DeviceEvent> queue;
 
     std::vector<Finger> fingers;  // in the order they went down
+    std::optional<int> pointerFinger;  // the finger that pressed the primary pointer
     Vector2 mousePosition;
     bool mouseHeld = false;
     bool mouseUsed = false;
@@ -198,6 +202,7 @@ bool ReadButton(std::string_view name, Read read) {
 void Input::BeginFrame() {
     State& s = TheState();
     std::erase_if(s.fingers, [](const Finger& f) { return f.ended; });
+    if (s.pointerFinger && !FindFinger(*s.pointerFinger)) s.pointerFinger.reset();
     for (Finger& f : s.fingers) {
         f.previous = f.position;
         f.began = false;
@@ -238,13 +243,26 @@ void Input::BeginFrame() {
 
     const bool wasHeld = s.pointerHeld;
     if (simulatePointerWithTouches && !s.touches.empty()) {
-        const Touch& first = s.touches.front();
-        s.pointerPosition = first.position;
-        s.pointerHeld = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;
+        Finger* lead = s.pointerFinger ? FindFinger(*s.pointerFinger) : nullptr;
+        if (!lead) {
+            auto next = std::find_if(s.fingers.begin(), s.fingers.end(),
+                                     [](const Finger& f) { return f.mayLead && !f.ended; });
+            if (next != s.fingers.end()) {
+                lead = &*next;
+                s.pointerFinger = lead->fingerId;
+            }
+        }
+        // With no finger on it the pointer stays up where it was: a finger that is already
+        // down (the other thumb) never presses it.
+        if (lead) s.pointerPosition = lead->position;
+        s.pointerHeld = lead && !lead->ended;
     } else {
         s.pointerPosition = s.mousePosition;
         s.pointerHeld = s.mouseHeld;
     }
+    // A finger that goes down in the frame the pointer's finger lifts may still take it over.
+    if (s.pointerHeld || !simulatePointerWithTouches)
+        for (Finger& f : s.fingers) f.mayLead = false;
     s.pointerDown = s.pointerHeld && !wasHeld;
     s.pointerUp = !s.pointerHeld && wasHeld;
 

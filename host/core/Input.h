@@ -49,7 +49,9 @@ public:
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     static const Touch& GetTouch(int index) { return Touches().at(static_cast<size_t>(index)); }
 
-    // The primary pointer: the mouse's primary button, or the first touch while touches drive it.
+    // The primary pointer: the mouse's primary button, or, while touches drive it, the finger
+    // that went down first while no finger held it. It comes up when that finger lifts and is
+    // pressed again only by a finger that goes down after that.
     static bool GetPointer();      // held
     static bool GetPointerDown();  // went down this frame
     static bool GetPointerUp();    // came up this frame
@@ -68,7 +70,7 @@ public:
     // The key behind a named button, or Key::None for a name that is not set up.
     static Key ButtonKey(std::string_view name);
 
-    // The first touch stands for the primary pointer, as on a phone.
+    // A touch stands for the primary pointer, as on a phone.
     static inline bool simulatePointerWithTouches = true;
 
     // ---- Device side: takes effect in the next frame ----

@@ -98,6 +98,55 @@ TEST_F(InputTest, FingersKeepTheOrderTheyWentDownInAndTheFirstDrivesThePointer) 
     Input::simulatePointerWithTouches = true;
 }
 
+// The pointer follows the finger that pressed it; a finger already down when that one lifts
+// (the other thumb) never presses it, one that goes down later does.
+TEST_F(InputTest, AFirstFingerLiftingWhileAnotherIsHeldPressesNothing) {
+    Input::TouchDown(0, {100, 100});
+    Input::TouchDown(1, {900, 500});
+    Frame();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{100, 100}));
+
+    Input::TouchUp(0);
+    Frame();
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{100, 100}));
+    for (int i = 0; i < 3; ++i) {
+        Input::TouchMove(1, {900.0f + i, 500});
+        Frame();
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_FALSE(Input::GetPointerDown()) << i;
+        EXPECT_FALSE(Input::GetPointer()) << i;
+        EXPECT_FALSE(Input::GetPointerUp()) << i;
+    }
+
+    Input::TouchDown(2, {300, 300});
+    Frame();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{300, 300}));
+    Input::TouchUp(1);
+    Frame();
+    EXPECT_TRUE(Input::GetPointer());
+    EXPECT_FALSE(Input::GetPointerUp()) << "finger 1 never held the pointer";
+    Input::TouchUp(2);
+    Frame();
+    EXPECT_TRUE(Input::GetPointerUp());
+}
+
+TEST_F(InputTest, AFingerGoingDownAsThePointersFingerLiftsTakesThePointerNext) {
+    Input::TouchDown(0, {100, 100});
+    Input::TouchDown(1, {900, 500});
+    Frame();
+    Input::TouchUp(0);
+    Input::TouchDown(2, {300, 300});
+    Frame();
+    EXPECT_TRUE(Input::GetPointerUp());
+    EXPECT_FALSE(Input::GetPointer());
+    Frame();
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::PointerPosition(), (host::Vector2{300, 300}));
+}
+
 TEST_F(InputTest, TypedTextLastsOneFrame) {
     Input::Type("Grüße");
     Input::Type("!");

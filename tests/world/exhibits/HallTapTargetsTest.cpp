@@ -154,4 +154,33 @@ TEST_F(HallTapTargetsTest, EveryHallHasATVTabletAndFlagInReachAndItsExhibitsOpen
     EXPECT_TRUE(log->LinesAt(host::LogLevel::Error).empty()) << log->LinesAt(host::LogLevel::Error)[0];
 }
 
+// Walking with the left thumb and looking with the right, resting on the tablet: lifting the
+// walking thumb first is no tap of the tablet; a tap of the look thumb is.
+TEST_F(HallTapTargetsTest, TheLookThumbLeftOnTheTabletOpensNothingWhenTheWalkingThumbLifts) {
+    BootToMenu();
+    Loader().LoadScene("HallOfFame", SceneType::MuseumScene);
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "HallOfFame"; }));
+    ASSERT_TRUE(StepUntilLoaded());
+    ClosePanel();  // the first-run tutorial
+    auto* box = One<Tablet>("HallOfFame")->GetComponent<host::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    LookFromTheStart(box->WorldCenter());
+    StepFrames(1);
+    host::Vector3 seen = host::Camera::Main()->WorldToScreenPoint(box->WorldCenter());
+    const host::Vector2 onTablet{seen.x, seen.y};
+
+    testsupport::Visitor visitor(*host);
+    visitor.Press({200, 200}, 0);
+    visitor.Press(onTablet, 1);
+    visitor.Step(5);
+    visitor.Release(0);
+    visitor.Step(5);
+    visitor.Release(1);
+    visitor.Step(5);
+    EXPECT_EQ(ClosePanel(), "");
+
+    visitor.Tap(onTablet, 1);
+    EXPECT_EQ(ClosePanel(), "ExhibitListPanel");
+}
+
 }  // namespace
