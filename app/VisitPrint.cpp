@@ -116,7 +116,8 @@ std::string Runner::PrintInterface(host::Host& host) {
         bool listed = object.layer == uiLayer;
         if (listed) {
             std::string line = std::string(4 + 2 * depth, ' ') + object.name;
-            if (auto* text = object.GetComponent<host::TextWidget>()) line += " " + Quoted(text->text);
+            if (auto* text = object.GetComponent<host::TextWidget>())
+                line.append(" ").append(Quoted(text->text));
             if (auto* slider = object.GetComponent<host::Slider>()) {
                 char value[32];
                 std::snprintf(value, sizeof value, " [%g]", slider->Value());

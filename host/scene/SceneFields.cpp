@@ -387,7 +387,10 @@ void PrintListeners(std::string& out, const std::vector<SceneListener>& listener
     }
     if (codeListeners > 0) {
         if (!first) out += ", ";
-        out += "+" + std::to_string(codeListeners) + " by code";
+        // Appended piece by piece: "+" + std::to_string(...) trips a false -Wrestrict in g++ 12.
+        out += '+';
+        out += std::to_string(codeListeners);
+        out += " by code";
     }
     out += ']';
 }

@@ -301,9 +301,14 @@ TEST_F(WebDataLoaderTest, DownloadsCallExactlyOneCallbackWithWhatTheAnswerHolds)
             [&](const std::vector<DBUserPosition>& list) {
                 outcome += "positions";
                 for (const auto& p : list)
-                    outcome += " " + std::to_string(p.sceneId) + "@" + std::to_string(int(p.position.x)) +
-                               "," + std::to_string(int(p.position.y)) + "," +
-                               std::to_string(int(p.position.z));
+                    outcome.append(" ")
+                        .append(std::to_string(p.sceneId))
+                        .append("@")
+                        .append(std::to_string(int(p.position.x)))
+                        .append(",")
+                        .append(std::to_string(int(p.position.y)))
+                        .append(",")
+                        .append(std::to_string(int(p.position.z)));
                 outcome += ";";
             },
             onFailure);

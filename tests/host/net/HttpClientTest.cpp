@@ -98,7 +98,7 @@ TEST_F(HttpClientTest, SendsExactlyTheMethodHeadersAndBodyItWasGiven) {
         auto seen = api.Requests().at(i);
         EXPECT_EQ(seen.method, c.methodName);
         auto query = c.path.find('?');
-        EXPECT_EQ(seen.path, "/" + c.path.substr(0, query));
+        EXPECT_EQ(seen.path, std::string("/").append(c.path, 0, query));
         EXPECT_EQ(seen.query, query == std::string::npos ? "" : c.path.substr(query + 1));
         EXPECT_EQ(seen.body, c.body);
         // No header of curl's own (Accept, Content-Type, Expect) may slip in, and the order holds.

@@ -32,7 +32,8 @@ const std::string TABLE = R"(<?xml version="1.0" encoding="utf-8"?>
 std::shared_ptr<DBQuiz> FiveQuestions(int id) {
     auto quiz = std::make_shared<DBQuiz>();
     quiz->id = id;
-    for (int q = 0; q < 5; ++q) quiz->questions.push_back({"Q" + std::to_string(q), 2, {{1, "a"}, {2, "b"}}});
+    for (int q = 0; q < 5; ++q)
+        quiz->questions.push_back({std::string("Q").append(std::to_string(q)), 2, {{1, "a"}, {2, "b"}}});
     return quiz;
 }
 
