@@ -84,7 +84,7 @@ void UIExhibitPanel::OpenExhibit(std::shared_ptr<DBExhibit> exhibit, bool isTour
     if (!self) return;
     SetText(exhibitName, exhibit->name);
     SetText(exhibitDescription, exhibit->description);
-    const std::string points = std::to_string(LevelController::EXHIBIT_ACHIEVEMENT_POINTS);
+    const std::string points = std::to_string(Constants::EXHIBIT_ACHIEVEMENT_POINTS);
     SetText(pointsText, points);
     SetText(pointsTextMaximized, points);
     LoadHDExhibit(exhibit);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Constants.h"
 #include "content/DataManager.h"
 #include "content/ProfileController.h"
 #include "host/core/Host.h"
@@ -163,7 +164,7 @@ void LevelController::OpenExhibit(int exhibitId, bool tourExhibit) {
     HubPanels::openExhibit(*exhibitPanel, exhibit, tourExhibit);
     if (ProfileController::instance)
         ProfileController::instance->CompleteAchievement(
-            Achievement("EXHIBIT_" + std::to_string(exhibitId), EXHIBIT_ACHIEVEMENT_POINTS));
+            Achievement("EXHIBIT_" + std::to_string(exhibitId), Constants::EXHIBIT_ACHIEVEMENT_POINTS));
 }
 
 void LevelController::OpenItem(std::shared_ptr<DBBaseItem> item) {

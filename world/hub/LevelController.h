@@ -19,7 +19,6 @@ public:
 
     static constexpr const char* TUTORIAL_KEY = "TutorialCompleted";
     static constexpr const char* GUIDE_VIDEO_KEY = "GuideVideoViewed";
-    static constexpr int EXHIBIT_ACHIEVEMENT_POINTS = 10;
 
     // Scene-set panels.
     host::Ref<host::Object> exhibitPanel;
