@@ -21,6 +21,9 @@ void TrackItemsController::SelectItem(host::Object* item) {
     if (!item) return;
     for (size_t i = 0; i < trackItems.size(); ++i) {
         if (trackItems[i].trackItem.Get() != item) continue;
+        // Only a selection from the free view saves the pose to return to: one made while a
+        // flight to an item is still under way would return to a point of that flight.
+        const bool fromFreeView = !zoomedIn && !movement;
         if (cameraControls) cameraControls->SetEnabled(false);
         movement = true;
         reverseMovement = false;
@@ -28,8 +31,7 @@ void TrackItemsController::SelectItem(host::Object* item) {
         selectedItemIndex = static_cast<int>(i);
         if (cameraControls) {
             host::Transform& camera = cameraControls->GetTransform();
-            // The pose to return to is the free view's, kept over every later selection.
-            if (!zoomedIn) {
+            if (fromFreeView) {
                 cameraPosition = camera.Position();
                 cameraRotation = camera.Rotation();
             }

@@ -176,6 +176,22 @@ TEST_F(TrackViewerTest, DeselectingDuringAFlightFliesBackFromTheItemsViewpoint) 
     EXPECT_TRUE(orbit->IsEnabled());
 }
 
+TEST_F(TrackViewerTest, ASelectionDuringTheFirstFlightKeepsTheFreeViewAsTheWayBack) {
+    controller->SelectItem(a);
+    Fly(0.5f);
+    EXPECT_FALSE(controller->zoomedIn) << "still on the way to A";
+    controller->SelectItem(b);
+    Fly(2);
+    ExpectAt(B_VIEW, "at B");
+    controller->DeselectItem();
+    Fly(0.75f);
+    ExpectAt(Vector3::Lerp(B_VIEW, freePosition, 0.5f),
+             "half way back to the free view, not to the flight to A");
+    Fly(1);
+    ExpectAt(freePosition, "back");
+    ExpectFacing(freeRotation, "back");
+}
+
 TEST_F(TrackViewerTest, AnObjectThatIsNoTrackItemSelectsNothing) {
     host::Object* stranger = Item("Stranger", {0, 0, 5});
     for (host::Object* item : {stranger, static_cast<host::Object*>(nullptr)}) {
