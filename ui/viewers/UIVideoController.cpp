@@ -1,5 +1,7 @@
 #include "ui/viewers/UIVideoController.h"
 
+#include <cmath>
+
 #include "content/DataManager.h"
 #include "content/ProfileController.h"
 #include "host/core/Screen.h"
@@ -125,12 +127,13 @@ void UIVideoController::Mute() {
 void UIVideoController::ResizeTexture() {
     auto* rect = GetObject().GetComponent<host::RectTransform>();
     if (!rect || !videoPlayer || videoPlayer->Width() <= 0 || videoPlayer->Height() <= 0) return;
-    const host::Object* root = &GetObject();
-    while (root->Parent()) root = root->Parent();
-    const float rootScale = root->GetTransform().localScale.x;
-    if (rootScale == 0) return;
+    // The scale the interface root (and anything between) puts on the panel; the topmost object
+    // of the tree need not be that root. The panel spans the screen's width at the video's aspect.
+    const float scale = rect->ScreenScale().x;
+    if (!(scale > 0) || !std::isfinite(scale)) return;
     const float aspect = static_cast<float>(videoPlayer->Width()) / static_cast<float>(videoPlayer->Height());
-    rect->sizeDelta = {0, static_cast<float>(host::Screen::Width()) / rootScale / aspect};
+    const float width = static_cast<float>(host::Screen::Width()) / scale;
+    rect->sizeDelta = {width, width / aspect};
 }
 
 void UIVideoController::ShareMedia() {

@@ -1,5 +1,5 @@
 // The picture viewer's stepping and its cache release, and the video viewer's volume, mute, time
-// slider and the hall's muted sound effects.
+// slider, its resize to the screen's width and the hall's muted sound effects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +7,12 @@
 
 #include "content/DownloadedSpriteCache.h"
 #include "host/core/Input.h"
+#include "host/core/Screen.h"
 #include "host/media/AudioMixer.h"
 #include "host/media/VideoPlayer.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasScaler.h"
+#include "host/ui/RectTransform.h"
 #include "tests/support/Visitor.h"
 #include "tests/ui/viewers/ViewerFixture.h"
 #include "ui/viewers/UIImageViewer.h"
@@ -199,6 +203,27 @@ TEST_F(VideoViewerTest, TheSelfClosingPanelHidesOnceItsVideoStopsAndGivesTheHall
     StepFrames(1);
     EXPECT_FALSE(guide->ActiveSelf()) << "paused after it was prepared: it closes";
     EXPECT_FLOAT_EQ(Hall(), 0);
+}
+
+TEST_F(VideoViewerTest, ResizeTextureSpansTheScreenAtTheVideosAspectWhateverLiesAboveTheInterfaceRoot) {
+    // As in the package: the interface root, scaled, below a plain topmost object.
+    host::Object* root = host->CreateObject("Interface", host->CreateObject("Systems"));
+    root->AddComponent<host::Canvas>();
+    auto* scaler = root->AddComponent<host::CanvasScaler>();
+    scaler->referenceWidth = 2.0f * static_cast<float>(host::Screen::Width());
+    scaler->Apply();
+    ASSERT_FLOAT_EQ(root->GetTransform().localScale.x, 0.5f);
+    panel->SetParent(root, false);
+    auto* rect = video->GetObject().AddComponent<host::RectTransform>();
+    panel->AddComponent<host::RectTransform>();
+    StepFrames(2, 0.5f);
+    ASSERT_TRUE(player->IsPrepared());
+
+    video->ResizeTexture();
+    const float width = 2.0f * static_cast<float>(host::Screen::Width());
+    EXPECT_FLOAT_EQ(rect->sizeDelta.x, width);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.y, width * 360 / 640);
+    EXPECT_FLOAT_EQ(rect->ScreenRect().width, static_cast<float>(host::Screen::Width()));
 }
 
 }  // namespace
