@@ -59,8 +59,6 @@ bool StartRows(const ListSpec& spec) {
     return true;
 }
 
-namespace detail {
-
 host::Task FixLayout(host::Ref<host::Object> row, LayoutFix fix) {
     // Back on also when the build ends during the wait, as it does when its panel is hidden.
     struct SwitchedOff {
@@ -76,7 +74,5 @@ host::Task FixLayout(host::Ref<host::Object> row, LayoutFix fix) {
     else
         co_await host::NextFrame();
 }
-
-}  // namespace detail
 
 }  // namespace ui

@@ -83,10 +83,9 @@ void BuildRows(const ListSpec& spec, const std::vector<Record>& records, Fill fi
     }
 }
 
-namespace detail {
-// The fitter off, the wait, the fitter on; for a row built with `fix`.
+// The fitter off, the wait, the fitter on: the one `fix` names, else the row's own. The fitter is
+// back on also when the task is stopped during the wait.
 host::Task FixLayout(host::Ref<host::Object> row, LayoutFix fix);
-}  // namespace detail
 
 // Taken by value: the task outlives the caller's arguments.
 template <class Record>
@@ -97,7 +96,7 @@ host::Task BuildRowsPerFrame(ListSpec spec, std::vector<Record> records,
     for (const Record& record : records) {
         host::Object* row = AddRow(spec, [&](host::Object& r) { fill(r, record); });
         if (!row) co_return;
-        host::Task layout = detail::FixLayout(row, fix);
+        host::Task layout = FixLayout(row, fix);
         co_await layout;
     }
 }

@@ -85,11 +85,11 @@ void UIPlayerProfile::SetParticipationContest(int index) {
 }
 
 host::Task UIPlayerProfile::FixContentFit() {
-    host::Ref<host::LayoutFitter> fitter = generalContentSizeFitter;
-    if (!fitter) co_return;
-    fitter->SetEnabled(false);
-    co_await host::NextFrame();
-    if (fitter) fitter->SetEnabled(true);
+    // A new athlete or the panel's hiding may stop this during its wait: the page's fitter must
+    // not stay off then.
+    if (!generalContentSizeFitter) co_return;
+    host::Task fix = ui::FixLayout({}, {generalContentSizeFitter, ui::LayoutFix::When::NextFrame});
+    co_await fix;
 }
 
 void UIContestItem::SetContextItem(UIPlayerProfile* panel, int index) {

@@ -136,6 +136,24 @@ TEST_F(PlayerProfileTest, ANewAthleteStopsTheFillBeforeAndOneWithoutContestsOrMe
     EXPECT_FALSE(panel->mediaPlayerObject->ActiveSelf()) << "no media: the player area is hidden";
 }
 
+TEST_F(PlayerProfileTest, ThePagesFitterIsBackOnWhenItsCycleIsStoppedDuringTheWait) {
+    host::LayoutFitter& fitter = *panel->generalContentSizeFitter;
+    // Stopped by the next athlete, one without contests that never cycles the fitter itself, and
+    // by hiding the panel.
+    for (bool hide : {false, true}) {
+        panelObject->SetActive(true);
+        panel->SetProfile(DataManager::instance->GetProfileById(800));
+        ASSERT_TRUE(StepUntil([&] { return !fitter.IsEnabled(); }, std::chrono::seconds(1)))
+            << "the first contest's details cycle the fitter";
+        if (hide)
+            panelObject->SetActive(false);
+        else
+            panel->SetProfile(DataManager::instance->GetProfileById(801));
+        StepFrames(10);
+        EXPECT_TRUE(fitter.IsEnabled()) << (hide ? "hidden" : "the next athlete");
+    }
+}
+
 TEST_F(PlayerProfileTest, TheCountryViewerLoadsFromTheFlagFolderBelowTheServer) {
     auto* viewerObject = host->CreateObject("CountryViewer");
     auto* viewer = viewerObject->AddComponent<UICountryViewer>();
