@@ -19,8 +19,7 @@ void UIEditProfile::OnEnabled() {
         account::SetTextOf(firstName, first);
         account::SetTextOf(surname, last);
         account::SetTextOf(email, user->email);
-        if (auto* downloader = GetObject().GetComponentInChildren<UISpriteDownload>())
-            downloader->LoadSprite(user->profilePicUrl);
+        if (auto* downloader = PictureDownloader()) downloader->LoadSprite(user->profilePicUrl);
     }
     for (auto* field : {&password, &confirmPassword, &oldPassword}) account::Clear(*field);
 }
@@ -37,6 +36,13 @@ void UIEditProfile::SaveProfile() {
 
 void UIEditProfile::BeforeNewPicture() {
     if (profilePic) profilePic->color = host::Color::White();
+    // The stored picture still on its way would replace the picked one, which is what is saved:
+    // an empty address ends that download.
+    if (auto* downloader = PictureDownloader()) downloader->LoadSprite({});
+}
+
+UISpriteDownload* UIEditProfile::PictureDownloader() {
+    return GetObject().GetComponentInChildren<UISpriteDownload>();
 }
 
 HOST_COMPONENT(UIEditProfile);

@@ -6,6 +6,8 @@
 
 #include "ui/account/ProfileForm.h"
 
+class UISpriteDownload;
+
 class UIEditProfile : public ProfileForm {
 public:
     // Scene-set field.
@@ -32,4 +34,8 @@ public:
 
 protected:
     void BeforeNewPicture() override;
+
+private:
+    // The one that shows the visitor's stored picture.
+    UISpriteDownload* PictureDownloader();
 };

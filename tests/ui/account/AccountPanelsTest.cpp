@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UISpriteDownload.h"
 #include "host/formats/Base64.h"
 #include "host/media/Image.h"
 #include "host/platform/PicturePicker.h"
@@ -271,6 +272,32 @@ TEST_F(AccountPanelsTest, SavingTheProfileSendsTheFormWithTheTokenAndLogsOnlyThe
     ASSERT_TRUE(StepUntil([&] { return successes == 1; }));
     EXPECT_FALSE(Shown(panel->loginFailedNotification));
     ExpectLogFreeOf({"old-pw-5", "tok-ann-77", picture.substr(22, 40)});
+}
+
+TEST_F(AccountPanelsTest, APictureTheVisitorPicksBeforeTheStoredOneArrivesIsTheOneShownAndSaved) {
+    api.Answer("GET", "/pics/ann.png",
+               {.body = testsupport::PngFile(4, 4), .contentType = "image/png", .held = true});
+    SignIn("tok-ann-8", R"({"user":{"email":"ann@example.org","name":"Ann Lee","profilePicUrl":")" +
+                            api.BaseUrl() + R"(pics/ann.png"}})");
+    auto* panel = ProfileFormOf<UIEditProfile>("EditProfile");
+    panel->oldPassword = Field(panel, "OldPassword", true);
+    auto* downloader = panel->profilePic->GetObject().AddComponent<UISpriteDownload>();
+    downloader->image = panel->profilePic;
+    panel->GetObject().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return !RequestsTo("GET", "/pics/ann.png").empty(); }));
+
+    const std::string picture = PngDataUrl(2, 2);
+    ASSERT_TRUE(host::PicturePicker::Pick(picture));
+    api.ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return downloader->RunningTaskCount() == 0; }));
+    ASSERT_TRUE(panel->profilePic->sprite);
+    EXPECT_EQ(panel->profilePic->sprite->texture->Width(), 2) << "the picked picture, not the stored one";
+
+    api.Answer("PUT", "/api/user", {.status = 201, .body = "{}"});
+    panel->SaveProfile();
+    ASSERT_TRUE(StepUntil([&] { return successes == 1; }));
+    EXPECT_NE(RequestsTo("PUT", "/api/user").at(0).body.find(R"("photo":")" + picture + "\""),
+              std::string::npos);
 }
 
 TEST_F(AccountPanelsTest, TheSignInMenuRoutesOverTheExhibitPanelOrToItsOwnEvents) {
