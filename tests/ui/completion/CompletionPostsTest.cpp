@@ -1,6 +1,6 @@
-// The completion panels against a loopback content API: what a finished quiz and item search
-// post while a visitor is signed in, the rating sent only on hiding after a chosen star, nothing
-// while signed out, and a failed post that leaves the panel as it was.
+// The completion panels against a loopback content API: what a finished quiz, item search and
+// shooting game post while a visitor is signed in, the rating sent only on hiding after a chosen
+// star, nothing while signed out, and a failed post that leaves the panel as it was.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +16,7 @@
 #include "ui/completion/CompletionPanels.h"
 #include "ui/quiz/UIQuizPanel.h"
 #include "ui/search/ItemSearchController.h"
+#include "world/minigame/ScopeController.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ const std::string TABLE = R"(<?xml version="1.0" encoding="utf-8"?>
   <TextKey name="@YouHaveXOutOfYAndGotLogout"><en>Logged out: %NUMBER1% of %NUMBER2%</en></TextKey>
   <TextKey name="@YouHaveFoundXOutOfYItems"><en>Found %NUMBER1% of %NUMBER2%</en></TextKey>
   <TextKey name="@YouHaveFoundXOutOfYItemsLogout"><en>Logged out: %NUMBER1% of %NUMBER2%</en></TextKey>
+  <TextKey name="@YouHaveCompletedTheGameAndGot"><en>Game over, points saved</en></TextKey>
+  <TextKey name="@YouHaveCompletedTheGameAndGotLogout"><en>Game over, sign in to keep them</en></TextKey>
 </TextKeys></LocalizationText>
 )";
 
@@ -212,6 +215,40 @@ TEST_F(CompletionPostsTest, AFailedPostIsLoggedAndLeavesThePanelUsable) {
     EXPECT_FALSE(quizDone->GetObject().ActiveSelf());
     quizDone->GetObject().SetActive(true);
     EXPECT_EQ(quizDone->pointsText->text, "20");
+}
+
+TEST_F(CompletionPostsTest, TheShootingGamesPanelSaysHowItEndedAndGrantsItsAchievementWhileSignedIn) {
+    // A hidden range, so that its first frame does not start the game afresh.
+    host::Object* range = host->CreateObject("Range", nullptr, false);
+    auto* game = range->AddComponent<ScopeController>();
+    host::Object* panel = host->CreateObject("CompletedPanel", nullptr, false);
+    auto* done = panel->AddComponent<UIMinigameCompleted>();
+    done->completedText = host->CreateObject("Completed", panel)->AddComponent<host::TextWidget>();
+    done->resultText = host->CreateObject("Result", panel)->AddComponent<host::TextWidget>();
+    game->completedPanel = panel;
+    game->hits = 4;
+    game->secondsTimer = 12.9f;  // 12 whole seconds: 4 x 10 - 12
+
+    const size_t signedOut = api.RequestCount();
+    game->DelayedEndGame();
+    EXPECT_EQ(done->completedText->text, "Game over, sign in to keep them");
+    EXPECT_EQ(done->resultText->text, "28");
+    StepFrames(3);
+    EXPECT_EQ(api.RequestCount(), signedOut);
+
+    SignIn("tok-ann", accounts::BEN_RECORD);
+    const size_t before = api.RequestCount();
+    panel->SetActive(false);
+    game->hits = 2;
+    game->secondsTimer = 30;  // never less than a point a hit
+    game->DelayedEndGame();
+    EXPECT_EQ(done->completedText->text, "Game over, points saved");
+    EXPECT_EQ(done->resultText->text, "2");
+    ASSERT_TRUE(Settled(before + 1));
+    StepFrames(3);
+    EXPECT_EQ(Posted(before)["/api/achievements"],
+              std::vector<std::string>{R"({"name":"SHOOTING_0","points":2})"});
+    EXPECT_EQ(api.RequestCount(), before + 1) << "no result report and no rating";
 }
 
 }  // namespace

@@ -189,11 +189,16 @@ TEST_F(ScopeControllerTest, AFingerTouchedDuringTheReloadFiresNothingUntilTouche
     Input::TouchDown(1, TRIGGER);
     StepFrames(1, DT);
     EXPECT_EQ(game->ammo, 4);
+    Input::TouchUp(1);
     StepFrames(1, DT);
     EXPECT_TRUE(game->reloading);
-    StepFrames(1, DT);  // the reload ends in this frame, which fires nothing either
+    // Touched again so that it begins in the frame that ends the reload, which fires nothing.
+    Input::TouchDown(1, TRIGGER);
+    StepFrames(1, DT);
+    ASSERT_EQ(Input::GetTouch(1).phase, host::TouchPhase::Began);
     EXPECT_FALSE(game->reloading);
     EXPECT_FALSE(game->reloadSlider->GetObject().ActiveSelf());
+    EXPECT_EQ(game->ammo, 4);
     StepFrames(2, DT);
     EXPECT_EQ(game->ammo, 4);
 
