@@ -197,8 +197,11 @@ TEST_F(BundleTest, TheFileFormatRejectsWhatItDidNotWrite) {
                             std::string("museum-bundle 1\nscene a.json 2\n{}"),       // no closing newline
                             std::string("museum-bundle 1\nscene a.json 9\n{}\n"),     // longer than the file
                             std::string("museum-bundle 1\nscene ../a.json 2\n{}\n"),  // leaves the bundle
-                            std::string("museum-bundle 1\nmodel a.json 2\n{}\n"),     // unknown kind
-                            std::string("museum-bundle 1\nasset NoType 2\n{}\n"),     // asset without a type
+                            std::string("museum-bundle 1\nscene scenes/ 2\n{}\n"),    // names a folder
+                            std::string("museum-bundle 1\nasset Sprite/ 2\n[]\n"),
+                            std::string("museum-bundle 1\nscene scenes//a.json 2\n{}\n"),
+                            std::string("museum-bundle 1\nmodel a.json 2\n{}\n"),  // unknown kind
+                            std::string("museum-bundle 1\nasset NoType 2\n{}\n"),  // asset without a type
                             std::string("museum-bundle 1\nscene a.json -2\n{}\n"),
                             std::string("museum-bundle 1\nscene a.json\n")}) {
         EXPECT_FALSE(host::BundleFile::Decode(bad, entries, error)) << bad;

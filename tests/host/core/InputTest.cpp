@@ -79,6 +79,40 @@ TEST_F(InputTest, APressReleasedBeforeTheNextFrameIsStillSeenInTwoFrames) {
     EXPECT_FALSE(Input::GetKeyUp(Key::Space));
 }
 
+TEST_F(InputTest, AnEventThatWaitsHoldsBackTheLaterOnesOfItsSourceOnly) {
+    // Down, up and more of one finger and one key before a frame: each later event waits behind
+    // the release that waits, while another finger goes on.
+    Input::TouchDown(0, {10, 10});
+    Input::TouchUp(0);
+    Input::TouchDown(0, {60, 60});
+    Input::TouchDown(1, {30, 30});
+    Input::KeyDown(Key::Space);
+    Input::KeyUp(Key::Space);
+    Input::KeyDown(Key::Space);
+
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (host::Vector2{10, 10}));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, (host::Vector2{10, 10}));
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position, (host::Vector2{60, 60}));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+}
+
 TEST_F(InputTest, FingersKeepTheOrderTheyWentDownInAndTheFirstDrivesThePointer) {
     Input::TouchDown(7, {1, 1});
     Frame();

@@ -205,9 +205,35 @@ TEST_F(LifecycleTest, SiblingOrderAndFinds) {
 
 TEST_F(LifecycleTest, ShutdownDestroysEverythingInOrder) {
     AddRecorder(host->CreateObject("a"), "a");
+    // Hooks undo in reverse: what was set up last goes first, before any object.
+    host->AddShutdownHook([] { calls.push_back("hook 1"); });
+    host->AddShutdownHook([] { calls.push_back("hook 2"); });
     calls.clear();
     host.reset();
-    EXPECT_EQ(calls, (Calls{"a.disabled", "a.destroyed"}));
+    EXPECT_EQ(calls, (Calls{"hook 2", "hook 1", "a.disabled", "a.destroyed"}));
+}
+
+TEST_F(LifecycleTest, ASiblingDestroyedInAWalkNoLongerCounts) {
+    auto* root = host->CreateObject("root");
+    auto* a = host->CreateObject("a", root);
+    auto* b = host->CreateObject("b", root);
+    auto* c = host->CreateObject("c", root);
+    auto* gone = host->CreateObject("gone");
+    auto* top = host->CreateObject("top");
+    const int topAt = top->SiblingIndex();
+    {
+        host::Host::WalkGuard walk(*host);  // the destroyed stay in the lists until the walk ends
+        host::Destroy(a);
+        host::Destroy(gone);
+        EXPECT_EQ(b->SiblingIndex(), 0);
+        EXPECT_EQ(c->SiblingIndex(), 1);
+        EXPECT_EQ(top->SiblingIndex(), topAt - 1);
+        // Placing counts the living too: after the first living child.
+        c->SetSiblingIndex(1);
+        EXPECT_EQ(root->Children(), (std::vector<host::Object*>{b, c}));
+    }
+    EXPECT_EQ(b->SiblingIndex(), 0);
+    EXPECT_EQ(top->SiblingIndex(), topAt - 1);
 }
 
 TEST_F(LifecycleTest, PhysicsStepsCatchUpAtTheFixedStep) {

@@ -1,8 +1,10 @@
 // Frame tasks: when they run, how they chain, how they stop.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/Host.h"
@@ -105,6 +107,29 @@ TEST_F(TaskTest, WaitsResumeAtTheirTime) {
     flag = true;
     host->Step(0.1f);  // scaled time 0.25
     EXPECT_EQ(trace, (Trace{"until@0", "seconds@5", "until@5"}));
+}
+
+TEST_F(TaskTest, ANoTimeWaitStillWaitsForTheNextFrame) {
+    // Started by an every-frame call, before that frame's tasks are resumed.
+    struct Starter : host::Behaviour {
+        std::function<Task()> make;
+        void OnEveryFrame() override {
+            if (make) StartTask(std::exchange(make, nullptr)());
+        }
+    };
+    auto* starter = object->AddComponent<Starter>();
+    auto noTime = [&](const char* name) -> Task {
+        trace.push_back(At(name));
+        co_await host::Seconds(0);
+        trace.push_back(At(name));
+    };
+    owner->StartTask(noTime("between"));
+    host->Step(0.1f);
+    starter->make = [&] { return noTime("in-frame"); };
+    host->Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"between@0", "between@1", "in-frame@2"}));
+    host->Step(0.1f);
+    EXPECT_EQ(trace, (Trace{"between@0", "between@1", "in-frame@2", "in-frame@3"}));
 }
 
 TEST_F(TaskTest, EndOfFrameComesAfterFrameTasksAndLoopsOncePerFrame) {

@@ -89,9 +89,15 @@ TEST(JsonParse, NestingDeeperThan512IsRejected) {
     EXPECT_FALSE(json::Parse(objects));
     EXPECT_TRUE(json::Parse(objects.substr(5, objects.size() - 6)));  // 512 levels
 
-    // Brackets inside strings, escaped quotes included, are text, not nesting.
-    std::string inString = "[\"\\\"" + std::string(600, '[') + "\"]";
-    EXPECT_TRUE(json::Parse(inString));
+    // Brackets inside strings, escaped quotes included, are text, not nesting: also where the
+    // depth is counted before parsing, at the limit and beside a number too large for 64 bits.
+    const std::string quoted = "\"a \\\" [[[[ \\\\\"";  // "a \" [[[[ \\"
+    for (std::string text :
+         {"[\"\\\"" + std::string(600, '[') + "\"]", std::string(512, '[') + quoted + std::string(512, ']'),
+          "[" + quoted + ",123456789012345678901234567890," + Nested(510) + "]"}) {
+        EXPECT_TRUE(json::Parse(text)) << text.substr(0, 40);
+        EXPECT_TRUE(json::Document::Parse(text)) << text.substr(0, 40);
+    }
 }
 
 TEST(JsonParse, RejectsMalformedText) {

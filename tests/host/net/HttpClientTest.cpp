@@ -178,6 +178,21 @@ TEST_F(HttpClientTest, EndsWithoutAnAnswerOnTransportFailures) {
     }
 }
 
+TEST_F(HttpClientTest, ABodyOfExactlyTheLimitArrivesWhole) {
+    HttpClient::SetMaxBodyBytes(1000);
+    const std::string full(1000, 'f');
+    api.Answer("GET", "/full", {.body = full});
+    api.Answer("GET", "/full-chunked", {.body = full, .delivery = Delivery::Chunked});
+    for (const char* path : {"full", "full-chunked"}) {
+        SCOPED_TRACE(path);
+        auto request = Send(HttpMethod::Get, path);
+        Finish(request);
+        EXPECT_EQ(request->Status(), 200);
+        EXPECT_FALSE(request->IsNetworkError()) << request->Error();
+        EXPECT_EQ(request->Text(), full);
+    }
+}
+
 TEST_F(HttpClientTest, RefusesAddressesOutsideTheWebAtOnce) {
     for (const std::string& url : std::vector<std::string>{
              "file:///etc/passwd", "ftp://127.0.0.1/x", "FILE:///etc/hosts", "gopher://127.0.0.1/",

@@ -1,6 +1,7 @@
 // Stored preferences.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -46,6 +47,27 @@ TEST_F(PreferencesTest, PreferencesSurviveARestart) {
     Restart();
     EXPECT_FALSE(host::Preferences::HasKey("LANGUAGE"));
     EXPECT_FALSE(host::Preferences::HasKey("TutorialCompleted"));
+}
+
+TEST_F(PreferencesTest, AHostOverAnotherSettingsFolderReadsThatFoldersPreferences) {
+    host::Preferences::SetString("LANGUAGE", "de");
+    const auto first = settingsDir;
+    const auto other = settingsDir.parent_path() / (settingsDir.filename().string() + "-other");
+    std::filesystem::create_directories(other);
+    auto hostOver = [&](const std::filesystem::path& folder) {
+        host.reset();
+        host::HostSettings settings;
+        settings.settingsDir = folder;
+        host = std::make_unique<host::Host>(settings);
+    };
+    hostOver(other);
+    EXPECT_FALSE(host::Preferences::HasKey("LANGUAGE"));
+    host::Preferences::SetString("LANGUAGE", "fr");
+    hostOver(first);
+    EXPECT_EQ(host::Preferences::GetString("LANGUAGE"), "de");
+    hostOver(other);
+    EXPECT_EQ(host::Preferences::GetString("LANGUAGE"), "fr");
+    std::filesystem::remove_all(other);
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheAppStartsWithNone) {

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "host/core/Input.h"
+#include "host/core/Screen.h"
 #include "host/physics/Collider.h"
 #include "host/render/Effects.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Camera.h"
+#include "host/scene/Layers.h"
 #include "tests/support/AppHost.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/InterfaceBuilder.h"
 #include "ui/shell/UIMEnuSceneItem.h"
 #include "world/menu/MenuController.h"
 #include "world/menu/MenuOutlineManager.h"
@@ -181,6 +184,28 @@ TEST_F(MenuSceneTest, AHoveredButtonTakesTheHighlightFromTheButtonBefore) {
     EXPECT_EQ(controller->currentlyHighlighted.Get(), buttonB);
     EXPECT_TRUE(manager->uiOutline);
     EXPECT_EQ(Outlined(), (Groups{{"B"}, {"BPart1"}, {"BPart2"}}));
+}
+
+TEST_F(MenuSceneTest, TheRayIsCastUnderThePanelsAndPassesThroughWhatIgnoresRays) {
+    // A panel over the whole screen: the pointer is over the interface, yet the ray goes on.
+    testsupport::InterfaceBuilder ui(*host);
+    ui.Panel("Cover",
+             {0, 0, static_cast<float>(host::Screen::Width()), static_cast<float>(host::Screen::Height())});
+    PointAt(a);
+    ASSERT_TRUE(host::Canvas::IsOverElement(host::Input::PointerPosition()));
+    EXPECT_EQ(Outlined(), (Groups{{"A"}}));
+    EXPECT_TRUE(Highlighted(buttonA));
+
+    // A box in front of B on the layer that rays ignore is not what the pointer is on.
+    host::Layers::Define(2, "Ignore Raycast");
+    host::Object* glass = Model(*a->Parent(), "Glass", {3, 0, 10}, 1);
+    glass->layer = 2;
+    PointAt(b);
+    EXPECT_EQ(manager->selectedObject.Get(), b);
+    EXPECT_TRUE(Highlighted(buttonB));
+    glass->layer = 0;
+    StepFrames(2);
+    EXPECT_EQ(manager->selectedObject.Get(), glass);
 }
 
 // On the real package: a hall button's action loads its hall as a hall (with the player in it).
