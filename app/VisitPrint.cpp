@@ -9,6 +9,7 @@
 #include "host/scene/Camera.h"
 #include "host/scene/Layers.h"
 #include "host/scene/SceneManager.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
 #include "host/ui/TextWidget.h"
@@ -129,6 +130,8 @@ std::string Runner::PrintInterface(host::Host& host) {
                 char where[96];
                 std::snprintf(where, sizeof where, " at %g %g size %g %g", r.x, r.y, r.width, r.height);
                 line += where;
+                // Scrolled out of its list's view, wholly or in part: not all of it shows or takes taps.
+                if (auto area = host::Canvas::VisibleArea(object); area && !area->Contains(r)) line += " (clipped)";
             }
             out += line + "\n";
         }

@@ -156,6 +156,17 @@ struct Rect {
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    // Wholly inside this one, edges included.
+    constexpr bool Contains(const Rect& r) const {
+        return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+    }
+    // The part both cover; of size 0 where they do not meet.
+    static constexpr Rect Intersection(const Rect& a, const Rect& b) {
+        const float left = a.x > b.x ? a.x : b.x, bottom = a.y > b.y ? a.y : b.y;
+        const float right = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+        const float top = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+        return {left, bottom, right > left ? right - left : 0, top > bottom ? top - bottom : 0};
+    }
     constexpr bool operator==(const Rect&) const = default;  // exact compare
 };
 

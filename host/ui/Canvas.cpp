@@ -6,6 +6,7 @@
 #include "host/scene/ComponentRegistry.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/ScrollView.h"
 
 namespace host {
 namespace {
@@ -29,19 +30,37 @@ bool PlacementAbove(const Object& o, RectTransform::Placement& out) {
     return false;
 }
 
+// Where a shown scroll view on `o` lets what lies under it show, on the screen, if it has one.
+std::optional<Rect> ViewOn(const Object& o, const RectTransform::Placement* placed) {
+    const auto* view = o.GetComponent<ScrollView>();
+    if (!view || !view->IsActiveAndEnabled()) return std::nullopt;
+    const RectTransform* rect = view->ViewRect();
+    if (!rect) return std::nullopt;
+    if (placed && rect == o.GetComponent<RectTransform>()) return rect->RectAt(*placed);
+    return rect->ScreenRect();
+}
+
+std::optional<Rect> Narrowed(const std::optional<Rect>& clip, const std::optional<Rect>& view) {
+    if (!view) return clip;
+    return clip ? Rect::Intersection(*clip, *view) : *view;
+}
+
 // One walk down a canvas's tree, placing each element from the one above it; the element that
-// comes last in the hierarchy wins. A hidden object's subtree is all hidden and is skipped.
-void FindTop(Object& o, const RectTransform::Placement* above, Vector2 point, Object*& top) {
+// comes last in the hierarchy wins. A hidden object's subtree is all hidden and is skipped, and
+// a scroll view narrows where the elements under it can be hit.
+void FindTop(Object& o, const RectTransform::Placement* above, std::optional<Rect> clip, Vector2 point,
+             Object*& top) {
     if (!o.ActiveInHierarchy()) return;
     RectTransform::Placement here;
     if (auto* rect = o.GetComponent<RectTransform>()) {
         here = rect->PlaceUnder(above);
         above = &here;
-        if (rect->RectAt(here).Contains(point) &&
+        if (rect->RectAt(here).Contains(point) && (!clip || clip->Contains(point)) &&
             o.AnyComponent<Graphic>([](const Graphic& g) { return g.hitTest && g.IsActiveAndEnabled(); }))
             top = &o;
     }
-    o.ReadChildren([&](Object& child) { FindTop(child, above, point, top); });
+    clip = Narrowed(clip, ViewOn(o, o.GetComponent<RectTransform>() ? &here : nullptr));
+    o.ReadChildren([&](Object& child) { FindTop(child, above, clip, point, top); });
 }
 }  // namespace
 
@@ -74,13 +93,20 @@ Object* Canvas::Raycast(Vector2 screenPoint) {
         Object* top = nullptr;
         RectTransform::Placement above;
         bool placed = PlacementAbove(canvas->GetObject(), above);
-        FindTop(canvas->GetObject(), placed ? &above : nullptr, screenPoint, top);
+        FindTop(canvas->GetObject(), placed ? &above : nullptr, VisibleArea(canvas->GetObject()), screenPoint,
+                top);
         if (top) {
             best = top;
             bestOrder = canvas->sortOrder;
         }
     }
     return best;
+}
+
+std::optional<Rect> Canvas::VisibleArea(const Object& object) {
+    std::optional<Rect> clip;
+    for (const Object* o = object.Parent(); o; o = o->Parent()) clip = Narrowed(clip, ViewOn(*o, nullptr));
+    return clip;
 }
 
 HOST_COMPONENT(Canvas);

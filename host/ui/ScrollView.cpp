@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "host/core/Input.h"
 #include "host/scene/ComponentRegistry.h"
+#include "host/ui/Canvas.h"
 
 namespace host {
 
@@ -38,15 +40,36 @@ void ScrollView::OnEndDrag(PointerEvent&) {
     dragging = false;
 }
 
+void ScrollView::OnEveryFrame() {
+    const float notches = Input::GetAxis("Mouse ScrollWheel");
+    RectTransform* moved = content.Get();
+    if (notches == 0 || !moved || dragging || !Input::MouseUsed()) return;
+    // The wheel turns the innermost view under the pointer.
+    Object* hit = Canvas::Raycast(Input::MousePosition());
+    ScrollView* taker = nullptr;
+    for (Object* o = hit; o && !taker; o = o->Parent())
+        if (auto* view = o->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled()) taker = view;
+    if (taker != this) return;
+    // Away from the visitor goes back towards the start: the top of a list, the left of a row.
+    Vector2 target = moved->anchoredPosition;
+    if (vertical)
+        target.y -= notches * wheelStep;
+    else if (horizontal)
+        target.x += notches * wheelStep;
+    moved->anchoredPosition = Clamped(target);
+}
+
 Vector2 ScrollView::Clamped(Vector2 position) const {
     RectTransform* view = ViewRect();
     RectTransform* moved = content.Get();
     if (!view || !moved) return position;
-    auto clamp = [](float at, float viewSize, float contentSize) {
-        return std::clamp(at, std::min(0.0f, viewSize - contentSize), 0.0f);
+    // A content that fits in the view along an axis does not move along it.
+    auto clamp = [](float at, float now, float viewSize, float contentSize) {
+        if (contentSize <= viewSize) return now;
+        return std::clamp(at, viewSize - contentSize, 0.0f);
     };
-    return {clamp(position.x, view->sizeDelta.x, moved->sizeDelta.x),
-            clamp(position.y, view->sizeDelta.y, moved->sizeDelta.y)};
+    return {clamp(position.x, moved->anchoredPosition.x, view->sizeDelta.x, moved->sizeDelta.x),
+            clamp(position.y, moved->anchoredPosition.y, view->sizeDelta.y, moved->sizeDelta.y)};
 }
 
 HOST_COMPONENT(ScrollView);

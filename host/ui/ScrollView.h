@@ -1,6 +1,8 @@
 #pragma once
-// A scroll view: dragging on it moves its content along the axes it scrolls, kept within the
-// view (the content's far edge never comes inside the view's, nor its near edge past it).
+// A scroll view: dragging on it, or turning the scroll wheel with the mouse pointer over it, moves
+// its content along the axes it scrolls, kept within the view (the content's far edge never comes
+// inside the view's, nor its near edge past it; a content that fits in the view stays where it is).
+// What lies under the view shows, and takes hits, only inside the view (see Canvas).
 // The drag notifications are virtual so that a view can hand them to enclosing behaviours.
 #include <tuple>
 
@@ -21,6 +23,10 @@ public:
     Ref<RectTransform> viewport;  // the visible area; the view's own rectangle when unset
     bool horizontal = true;
     bool vertical = true;
+    // How far one notch of the scroll wheel moves the content, in the content's parent's units.
+    float wheelStep = WHEEL_STEP;
+
+    static constexpr float WHEEL_STEP = 90;
 
     bool IsDragging() const { return dragging; }
     // The rectangle content is kept within.
@@ -30,12 +36,14 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    void OnEveryFrame() override;
 
     static constexpr auto Fields() {
         return std::make_tuple(json::Field("content", &ScrollView::content),
                                json::Field("viewport", &ScrollView::viewport),
                                json::Field("horizontal", &ScrollView::horizontal),
-                               json::Field("vertical", &ScrollView::vertical));
+                               json::Field("vertical", &ScrollView::vertical),
+                               json::Field("wheelStep", &ScrollView::wheelStep));
     }
 
 private:

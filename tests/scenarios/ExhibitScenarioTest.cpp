@@ -27,7 +27,7 @@ TEST(ExhibitScenario, AVisitorOpensAnExhibitSwitchesItsTabsClosesItAndOpensOneFr
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_TRUE(InOrder(
-        out, {"> tap trophy_mountain_cup", "        ExhibitPanel at 0 60 size 1280 660\n",
+        out, {"> tap trophy_mountain_cup", "        ExhibitPanel at 0 90 size 1920 990\n",
               "          Name \"Trophy of the Mountain Cup\" at ", "          Points \"10\" at ",
               "                Name \"Relay Gold Medal, 1998\" at ",
               "                Name \"Portrait Wall of Champions\" at ", "  hub panel: ExhibitPanel\n",
@@ -51,7 +51,7 @@ TEST(ExhibitScenario, AVisitorOpensAnExhibitSwitchesItsTabsClosesItAndOpensOneFr
     size_t chip = out.find("> tap Systems/LevelLoader/MainUI/Hub/ExhibitListPanel/HallChips/HallOfFame");
     std::string listed = After(out, "print interface", chip);
     EXPECT_TRUE(InOrder(listed, {"        ExhibitListPanel at ", "            TagChip \"Rifles\" at ",
-                                 "                Name \"Champion's Race Bib No. 7\" at 50 454 ",
+                                 "                Name \"Champion's Race Bib No. 7\" at 75 681 ",
                                  "                Name \"Trophy of the Mountain Cup\" at ",
                                  "                Count \"There are 0 artifacts near you\" at ",
                                  "  hub panel: ExhibitListPanel\n"}))
@@ -59,9 +59,9 @@ TEST(ExhibitScenario, AVisitorOpensAnExhibitSwitchesItsTabsClosesItAndOpensOneFr
     EXPECT_EQ(listed.find("Carbon Racing Skis"), std::string::npos) << listed;
 
     // The first row opens its exhibit over the list.
-    std::string fromList = After(out, "print interface", out.find("> tap 390 472"));
+    std::string fromList = After(out, "print interface", out.find("> tap 585 708"));
     EXPECT_TRUE(InOrder(fromList, {"        ExhibitListPanel at ", "        ExhibitPanel at ",
-                                   "          Name \"Champion's Race Bib No. 7\" at 40 600 "}))
+                                   "          Name \"Champion's Race Bib No. 7\" at 60 900 "}))
         << fromList;
 }
 

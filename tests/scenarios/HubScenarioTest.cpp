@@ -47,6 +47,11 @@ TEST(HubScenario, TheTVScreenAndTheTabletOpenTheirPanelsOneAtATime) {
         "tap HallOfFame/TVScreen\n"
         "wait 1 frames\n"
         "print interface\n"
+        // The library holds the screen: the tablet behind it takes no tap.
+        "tap HallOfFame/Tablet\n"
+        "wait 1 frames\n"
+        "print interface\n"
+        "tap Systems/LevelLoader/MainUI/Hub/LibraryPanel/CloseButton\n"
         "tap HallOfFame/Tablet\n"
         "wait 1 frames\n"
         "print interface\n"
@@ -56,6 +61,7 @@ TEST(HubScenario, TheTVScreenAndTheTabletOpenTheirPanelsOneAtATime) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(InOrder(
         run.output, {"> tap HallOfFame/TVScreen", "        LibraryPanel at ", "  hub panel: LibraryPanel\n",
+                     "> tap HallOfFame/Tablet", "  hub panel: LibraryPanel\n", "CloseButton\n",
                      "> tap HallOfFame/Tablet", "        ExhibitListPanel at ",
                      "  hub panel: ExhibitListPanel\n", "scene MinimapScene"}))
         << run.output;

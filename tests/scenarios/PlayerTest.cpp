@@ -44,7 +44,7 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
     EXPECT_TRUE(InOrder(
         run.output,
         {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
-         "  interface in scene MinimapScene:\n    MenuUI\n", "> point Minimap/HallModels/HallOfFame\n",
+         "  interface in scene MinimapScene:\n    MenuUI at 0 0 size 1920 1080\n", "> point Minimap/HallModels/HallOfFame\n",
          // The model under the pointer is outlined and its button highlighted...
          "    [OutlineEffect] groups=[[&\"Minimap/HallModels/HallOfFame\":MeshRenderer]] rebuilds=",
          "> print MenuUI/HallOfFameButton\n", " pictureScale=1.3 titleBold=true\n",
@@ -53,11 +53,11 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
          " pictureScale=1 titleBold=false\n", "> tap MenuUI/HallOfFameButton\n",
          "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n",
          "  waited 60 frames; scene HallOfFame\n",
-         "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1280 720\n", "  scene HallOfFame\n",
+         "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1920 1080\n", "  scene HallOfFame\n",
          "    - Respawn tag=Respawn\n", "> tap HallOfFame/TVScreen\n", "  hub panel: LibraryPanel\n",
          "> tap HallOfFame/Tablet\n", "  hub panel: ExhibitListPanel\n",
          "> tap Systems/LevelLoader/MainUI/MenuBar/MenuButton\n", "scene MinimapScene\n",
-         "  interface in scene MinimapScene:\n    MenuUI\n", "> quit\n"}))
+         "  interface in scene MinimapScene:\n    MenuUI at 0 0 size 1920 1080\n", "> quit\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
 }
@@ -99,18 +99,18 @@ TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
 TEST(Player, AVisitSwitchesTheInterfaceToGermanAndTheNextStartKeepsIt) {
     const std::string panel = "Systems/LevelLoader/ConfirmationPanel";
     std::ofstream("german") << "invoke " << panel << " SetActive true\nprint interface\n"
-                            << "invoke " << panel << "/Question SetLanguage de\nprint interface\n";
+                            << "invoke " << panel << "/Dialog/Question SetLanguage de\nprint interface\n";
     PlayerRun run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "german"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(
         InOrder(run.output, {"Question \"Leave this hall?\"", "Label \"Yes\"", "Label \"No\"",
-                             "ran LocalizedItem.SetLanguage(\"de\") on " + panel + "/Question\n",
+                             "ran LocalizedItem.SetLanguage(\"de\") on " + panel + "/Dialog/Question\n",
                              "Question \"Diese Halle verlassen?\"", "Label \"Ja\"", "Label \"Nein\""}))
         << run.output;
 
     // The language is stored: the next start shows German at once; back to English for the others.
     std::ofstream("english") << "invoke " << panel << " SetActive true\nprint interface\n"
-                             << "invoke " << panel << "/Question SetLanguage en\nprint interface\n";
+                             << "invoke " << panel << "/Dialog/Question SetLanguage en\nprint interface\n";
     run = Player({"--package", MUSEUM_PACKAGE_DIR, "--script", "english"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(InOrder(run.output, {"Question \"Diese Halle verlassen?\"", "Question \"Leave this hall?\""}))

@@ -148,7 +148,7 @@ TEST(PlayerTouch, FingersActInTheNextFrameAndStrokesStepTheirFrames) {
 
 TEST(PlayerTouch, APressAndReleaseOnAButtonClickItOnlyOnceFramesRun) {
     const std::string panel = "Systems/LevelLoader/ConfirmationPanel";
-    PlayerRun run = Visit("invoke " + panel + " SetActive true\npress 760 320\nrelease\nprint interface\n" +
+    PlayerRun run = Visit("invoke " + panel + " SetActive true\npress 1140 480\nrelease\nprint interface\n" +
                           "wait 2 frames\nprint interface\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // The cancel button's centre; no frame ran between the release and the first print.
@@ -156,7 +156,7 @@ TEST(PlayerTouch, APressAndReleaseOnAButtonClickItOnlyOnceFramesRun) {
                         {"> print interface\n  interface in scene MinimapScene:\n    ConfirmationPanel at ",
                          "> wait 2 frames\n",
                          "> print interface\n  interface in scene MinimapScene:\n"
-                         "    MenuUI\n"}))
+                         "    MenuUI at 0 0 size 1920 1080\n"}))
         << run.output;
 }
 
@@ -164,7 +164,7 @@ TEST(PlayerTouch, TapsAimAtElementCentresAndCollidersThroughTheMainCamera) {
     std::string package = PackageWithCameraAndField();
     PlayerRun run = Visit(
         "tap Systems/Ahead\ntap Systems/Right\ninvoke Systems/LevelLoader/ConfirmationPanel SetActive true\n"
-        "tap Systems/LevelLoader/ConfirmationPanel/CancelButton\nprint interface\n"
+        "tap Systems/LevelLoader/ConfirmationPanel/Dialog/CancelButton\nprint interface\n"
         "drag Systems/Form/Password 0 -100\n"
         "tap Systems/Behind\n",
         package);
@@ -173,7 +173,7 @@ TEST(PlayerTouch, TapsAimAtElementCentresAndCollidersThroughTheMainCamera) {
     EXPECT_TRUE(InOrder(
         run.output, {"  tapped Systems/Ahead at 960 540\n", "  tapped Systems/Right at 1147.06 540\n",
                      // The button's own centre, and its press closes the panel.
-                     "  tapped Systems/LevelLoader/ConfirmationPanel/CancelButton at 760 320\n",
+                     "  tapped Systems/LevelLoader/ConfirmationPanel/Dialog/CancelButton at 1140 480\n",
                      "  interface in scene MinimapScene:\n    Password at ",
                      "  dragged 300 230 to 300 130 in ", "  failed: Systems/Behind is behind the camera\n"}))
         << run.output;

@@ -6,6 +6,7 @@
 #include "host/scene/Camera.h"
 #include "world/exhibits/ColliderAction.h"
 #include "world/exhibits/Exhibit.h"
+#include "world/exhibits/HallTap.h"
 
 void ExhibitRaycaster::OnEveryFrame() {
     if (ColliderAction::PointerOverUI()) return;
@@ -26,9 +27,16 @@ host::Collider* ExhibitRaycaster::Pick() const {
         host::log::Warning("ExhibitRaycaster on " + GetObject().name + " finds no main camera");
         return nullptr;
     }
-    auto hit = host::Physics::Raycast(camera->ScreenPointToRay(host::Input::PointerPosition()), RAY_LENGTH,
-                                      raycastMask);
-    return hit ? hit->collider : nullptr;
+    const host::Ray ray = camera->ScreenPointToRay(host::Input::PointerPosition());
+    auto hit = host::Physics::Raycast(ray, RAY_LENGTH, raycastMask);
+    if (!hit) return nullptr;
+    // The ray sees exhibits through glass, but a tap target in front (the tablet, a flag) takes the
+    // tap itself.
+    auto first = host::Physics::Raycast(ray, RAY_LENGTH, host::Physics::ALL_LAYERS, host::QueryTriggers::Ignore);
+    if (first && first->collider != hit->collider && first->distance < hit->distance &&
+        IsHallTapTarget(first->collider->GetObject()))
+        return nullptr;
+    return hit->collider;
 }
 
 HOST_COMPONENT(ExhibitRaycaster);

@@ -10,6 +10,13 @@
 
 bool HallTapCounts();
 
+namespace host {
+class Object;
+}
+// Whether the object is one of the hall's tap targets (TV screen, tablet, flag, generic tap
+// target, the guide), which take a tap on their own; an exhibit behind one is not tapped.
+bool IsHallTapTarget(const host::Object& object);
+
 // Calls the panel hub's entry; an empty one means there is no hub, which is warned of.
 template <class... A, class... Args>
 void AskPanelHub(const std::function<void(A...)>& open, std::string_view what, Args&&... args) {

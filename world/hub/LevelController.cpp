@@ -9,6 +9,8 @@
 #include "host/core/Log.h"
 #include "host/platform/Preferences.h"
 #include "host/scene/ComponentRegistry.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/RectTransform.h"
 #include "world/halls/Seams.h"
 #include "world/hub/HubPanels.h"
 
@@ -81,6 +83,30 @@ host::Object* LevelController::ShownObjectOf(const host::Ref<host::Object>& pane
 
 void LevelController::HideAll() {
     for (host::Object* child : GetObject().Children()) child->SetActive(false);
+}
+
+bool LevelController::HoldsTheScreen() const {
+    for (host::Object* child : GetObject().Children())
+        if (child->ActiveSelf() && child != tutorialPanel.Get() && child != venueViewerPanel.Get()) return true;
+    return false;
+}
+
+void LevelController::OnEveryFrame() {
+    HoldTheScreen();
+}
+
+void LevelController::HoldTheScreen() {
+    const bool held = HoldsTheScreen();
+    if (held && tutorialPanel && tutorialPanel->ActiveSelf()) tutorialPanel->SetActive(false);
+    // The hub covers the interface root, whatever the screen's shape.
+    auto* rect = GetObject().GetComponent<host::RectTransform>();
+    host::Object* root = GetObject().Parent();
+    auto* rootRect = root ? root->GetComponent<host::RectTransform>() : nullptr;
+    if (rect && rootRect) {
+        rect->anchoredPosition = host::Vector2::Zero();
+        rect->sizeDelta = rootRect->sizeDelta;
+    }
+    if (auto* blocker = GetObject().GetComponent<host::Graphic>()) blocker->hitTest = held;
 }
 
 host::Object* LevelController::OpenPanel() const {

@@ -3,6 +3,12 @@
 // exhibit panel's media items all end here. It sits on the interface root, whose direct children
 // are the panels; opening one of its own panels hides every child first, in child order, then
 // shows that one. Library items and exhibits open over what is open.
+//
+// A shown panel holds the whole screen: while one is shown (but for the first-run tutorial, which
+// the visitor walks under, and the venue panel, whose globe takes taps on its flags) the hub's
+// own picture, drawn under its panels, takes every touch that
+// no panel takes, so nothing walks, looks or taps in the hall through it. A panel shown over the
+// tutorial ends the tutorial, which would only lie over it.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -70,6 +76,7 @@ public:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnBeforeFirstFrame() override;
+    void OnEveryFrame() override;
 
     void OpenToursWithGuide();
     void OpenCountry(const std::string& countryFile);
@@ -85,10 +92,13 @@ public:
 
     // The hub's direct child that is shown, the first in child order, or nothing.
     host::Object* OpenPanel() const;
+    // Whether a panel that holds the screen is shown.
+    bool HoldsTheScreen() const;
 
 private:
     bool isInstance = false;
     void HideAll();
     host::Object* ShownObjectOf(const host::Ref<host::Object>& panel) const;
     void FillSeams();
+    void HoldTheScreen();
 };

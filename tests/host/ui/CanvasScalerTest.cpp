@@ -33,7 +33,7 @@ protected:
     host::RectTransform* element = nullptr;
 };
 
-TEST_F(CanvasScalerTest, TheRootScalesWithTheScreenWidthAndCoversTheScreen) {
+TEST_F(CanvasScalerTest, TheReferenceFitsOnTheScreenAndTheRootCoversIt) {
     struct Case {
         int width, height;
         float scale;
@@ -43,7 +43,9 @@ TEST_F(CanvasScalerTest, TheRootScalesWithTheScreenWidthAndCoversTheScreen) {
         {1920, 1080, 1, {1920, 1080}},
         {1280, 720, 2.0f / 3, {1920, 1080}},
         {3840, 2160, 2, {1920, 1080}},
-        {800, 600, 800.0f / 1920, {1920, 1440}},  // another shape: the width decides
+        {800, 600, 800.0f / 1920, {1920, 1440}},  // taller than the reference: the width decides
+        {2560, 1080, 1, {2560, 1080}},            // wider: the height decides
+        {3440, 1440, 1440.0f / 1080, {2580, 1080}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -64,12 +66,15 @@ TEST_F(CanvasScalerTest, TheRootScalesWithTheScreenWidthAndCoversTheScreen) {
 
         // The element keeps its share of the screen, and a screen point p lies at
         // p x 1920 / width in the root's units.
+        // The element keeps its place and size in the reference, which lies wholly on the screen.
         Rect shown = element->ScreenRect();
-        EXPECT_NEAR(shown.x, c.width / 2.0f, 1e-3);
-        EXPECT_NEAR(shown.width, c.width / 10.0f, 1e-3);
+        EXPECT_NEAR(shown.x, 960 * c.scale, 1e-3);
+        EXPECT_NEAR(shown.width, 192 * c.scale, 1e-3);
         EXPECT_NEAR(shown.height, 108 * c.scale, 1e-3);
+        EXPECT_LE(1920 * c.scale, c.width + 1e-3);
+        EXPECT_LE(1080 * c.scale, c.height + 1e-3);
         Vector2 centre = shown.Center();
-        EXPECT_NEAR(centre.x * 1920 / c.width, 960 + 96, 1e-3);
+        EXPECT_NEAR(centre.x / c.scale, 960 + 96, 1e-3);
         EXPECT_EQ(host::Canvas::Raycast(centre), &element->GetObject());
     }
 }
@@ -82,18 +87,30 @@ TEST_F(CanvasScalerTest, ARootWithARectangleKeepsItAndItIsMadeToCoverTheScreen) 
     EXPECT_EQ(root->GetComponent<host::RectTransform>()->sizeDelta, (Vector2{1920, 1080}));
 }
 
-TEST_F(CanvasScalerTest, AReferenceWidthThatIsNotAboveZeroLeavesScaleOneWithAWarning) {
-    for (float width : {0.0f, -1920.0f, std::nanf("")}) {
-        SCOPED_TRACE(width);
+TEST_F(CanvasScalerTest, OneUsableReferenceSideDecidesAlone) {
+    UseScreen(1280, 1024);
+    host::Object* root = Root();
+    scaler->referenceHeight = 0;
+    root->SetActive(true);
+    EXPECT_FLOAT_EQ(scaler->ScaleFactor(), 1280.0f / 1920);
+    scaler->referenceWidth = std::nanf("");
+    scaler->referenceHeight = 512;
+    EXPECT_FLOAT_EQ(scaler->ScaleFactor(), 2);
+}
+
+TEST_F(CanvasScalerTest, AReferenceSizeThatIsNotAboveZeroLeavesScaleOneWithAWarning) {
+    for (float side : {0.0f, -1920.0f, std::nanf("")}) {
+        SCOPED_TRACE(side);
         UseScreen(1280, 720);
         log->Clear();
         host::Object* root = Root();
-        scaler->referenceWidth = width;
+        scaler->referenceWidth = side;
+        scaler->referenceHeight = side;
         root->SetActive(true);
         EXPECT_EQ(root->GetTransform().localScale, host::Vector3::One());
         EXPECT_EQ(element->ScreenRect(), (Rect{960, 540, 192, 108}));
         EXPECT_TRUE(log->Contains(
-            "warning: The interface scaler on Root needs a reference width above 0; the interface keeps "
+            "warning: The interface scaler on Root needs a reference size above 0; the interface keeps "
             "scale 1"));
     }
 }

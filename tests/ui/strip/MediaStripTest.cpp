@@ -200,16 +200,18 @@ TEST_F(MediaStripTest, ADragAcrossTheRowScrollsThePageAndTheRowSnapsFromWhereItW
     auto& rowAt = content->GetComponent<host::RectTransform>()->anchoredPosition;
     auto& pageAt = page->content->anchoredPosition;
     rowAt = {-300, 0};
+    pageAt = {0, -1000};  // the row inside the page's view
     const host::Vector2 start = testsupport::Visitor::CenterOf(row->GetObject());
     visitor.Drag(start, start + host::Vector2{20, -200}, 5);
     EXPECT_LE(rowAt.x, -300) << "the row did not follow the finger, it only snaps on";
-    EXPECT_LT(pageAt.y, 0) << "the page scrolled";
+    EXPECT_LT(pageAt.y, -1000) << "the page scrolled";
     EXPECT_FALSE(row->routeToParent);
     EXPECT_FLOAT_EQ(snap->targetPosition, -600) << "the end-of-drag rule from the unchanged position";
 
     // Along the row the row itself scrolls, the page stays.
     const float pageY = pageAt.y;
-    visitor.Drag(start, start + host::Vector2{-200, 10}, 5);
+    const host::Vector2 along = testsupport::Visitor::CenterOf(row->GetObject());
+    visitor.Drag(along, along + host::Vector2{-200, 10}, 5);
     EXPECT_EQ(pageAt.y, pageY);
     EXPECT_NE(rowAt.x, -300);
 }

@@ -114,6 +114,8 @@ protected:
         ExhibitBox("Unrecorded", {-3, 0, 10}, 0);
         Box("Plain", {0, 3, 10}, {2, 2, 2}, EXHIBIT_LAYER);  // on the layer, without an exhibit
         Box("Glass", {1.5f, 0, 5}, {1, 1, 1});               // in front of B, on another layer
+        ExhibitBox("C", {0, -3, 10}, 5);
+        Box("TabletInFront", {0, -1.5f, 5}, {1, 1, 1}).AddComponent<Tablet>();  // covers C
         raycaster = host->CreateObject("Hall")->AddComponent<ExhibitRaycaster>();
         raycaster->raycastMask = 1 << EXHIBIT_LAYER;
     }
@@ -131,6 +133,7 @@ TEST_F(ExhibitTapTest, APressAndItsReleaseOnOneExhibitOpenIt) {
         {"same collider", {{"A", "A"}}, {"exhibit 1"}},
         {"another collider", {{"A", "B"}}, {}},
         {"through a collider of another layer", {{"B", "B"}}, {"exhibit 2"}},
+        {"behind a tap target, which takes the tap itself", {{"C", "C"}}, {"exhibit list"}},
         {"a press on nothing keeps the last one hit", {{"A", "B"}, {"nothing", "A"}}, {"exhibit 1"}},
         {"a release on nothing", {{"A", "nothing"}}, {}},
         {"never pressed", {{"nothing", "A"}}, {}},
