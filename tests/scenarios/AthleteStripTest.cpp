@@ -84,18 +84,18 @@ TEST_F(AthleteStrip, ATappedThumbnailIsTheOnlyFramedOneAndOpensInThePlayer) {
 }
 
 TEST_F(AthleteStrip, ADragRestsOnTheRowsThumbnailsHoweverManyThereAre) {
-    // Seven thumbnails of 150 in a view of 300: the last two can be brought into view.
+    // Seven thumbnails of 225 in a view of 450: the last two can be brought into view.
     Open(801, 7);
     ASSERT_FALSE(HasFatalFailure());
     DragLeft();
-    EXPECT_NEAR(RowAt(), 300 - 7 * 150, 0.05f);
+    EXPECT_NEAR(RowAt(), 450 - 7 * 225, 0.05f);
 
     // Three thumbnails: the row never leaves the view empty.
     Open(804, 3);
     ASSERT_FALSE(HasFatalFailure());
     Snap().ContentTransform()->anchoredPosition.x = 0;
     DragLeft();
-    EXPECT_NEAR(RowAt(), 300 - 3 * 150, 0.05f);
+    EXPECT_NEAR(RowAt(), 450 - 3 * 225, 0.05f);
 }
 
 TEST_F(AthleteStrip, SteppingFollowsTheAthleteShownNowAndItsVideoIsDrawn) {
