@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,10 @@ TEST_F(TourScenario, TheRowsShowRatingsAndThePanelMarksItsStepsAndWalksBack) {
     EXPECT_EQ(UITourItem::LitUpTo(2.5f), 2);
     EXPECT_EQ(UITourItem::LitUpTo(3.5f), 4);
     EXPECT_EQ(UITourItem::LitUpTo(0), 0);
+    // Ratings out of int's range saturate; NaN lights as 0.
+    EXPECT_EQ(UITourItem::LitUpTo(3e9f), std::numeric_limits<int>::max());
+    EXPECT_EQ(UITourItem::LitUpTo(-3e9f), std::numeric_limits<int>::min());
+    EXPECT_EQ(UITourItem::LitUpTo(std::numeric_limits<float>::quiet_NaN()), 0);
     TapGuide();
     StepFrames(1);
     for (auto* row : Hub().tourListPanel->GetComponentsInChildren<UITourItem>()) {

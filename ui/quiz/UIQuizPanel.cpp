@@ -39,6 +39,10 @@ void UIQuizPanel::SetQuestion(int number) {
         host::log::Warning("The quiz panel has no quiz to show a question of");
         return;
     }
+    if (number < 0) {
+        host::log::Warning("The quiz panel has no question " + std::to_string(number) + " to show");
+        return;
+    }
     if (number >= GetTotalQuestion()) {
         if (quizCompletedPanel) quizCompletedPanel->SetActive(true);
         GetObject().SetActive(false);
@@ -64,7 +68,9 @@ void UIQuizPanel::SetQuestion(int number) {
 void UIQuizPanel::RecieveAnswer(int number) {
     if (questionAnswered) return;
     const DBQuiz::QuizQuestion* question = Question();
-    if (!question || number < 0 || number >= static_cast<int>(question->answers.size())) {
+    // Only a shown button answers: answers past the fourth have none.
+    if (!question || number < 0 || number >= QUESTION_NUMBER ||
+        number >= static_cast<int>(question->answers.size())) {
         host::log::Warning("The quiz panel has no answer " + std::to_string(number) + " to take");
         return;
     }

@@ -1,15 +1,13 @@
 #include "ui/tour/UITourItem.h"
 
-#include <cfenv>
-#include <cmath>
-
 #include "content/UISpriteDownload.h"
 #include "host/core/Log.h"
+#include "host/core/Math.h"
 #include "world/tours/TourController.h"
 
 int UITourItem::LitUpTo(float rating) {
-    // nearbyint rounds in the current mode, which is to nearest, a half to even.
-    return static_cast<int>(std::nearbyint(rating));
+    // Saturating: a rating out of int's range or NaN from the server is no cast to trip on.
+    return host::RoundHalfToEven(rating);
 }
 
 void UITourItem::SetTourItem(std::shared_ptr<DBTour> newTour) {

@@ -1,5 +1,6 @@
 #include "world/hub/LevelController.h"
 
+#include <limits>
 #include <string>
 
 #include "content/Constants.h"
@@ -197,7 +198,8 @@ void LevelController::OpenItem(std::shared_ptr<DBBaseItem> item) {
     if (!item) return;
     auto* store = DataManager::instance.Get();
     if (store) store->IncreaseHitCount(item->id);
-    item->hitCounter += 1;
+    // A count at the top of int stays there.
+    if (item->hitCounter < std::numeric_limits<int>::max()) item->hitCounter += 1;
     if (!store) {
         host::log::Warning("There is no DataManager to open item " + std::to_string(item->id));
         return;

@@ -28,6 +28,7 @@ protected:
             auto* button = object->AddComponent<UIQuizButton>();
             button->buttonImage = object->AddComponent<host::Picture>();
             button->answerText = host->CreateObject("Text", object)->AddComponent<host::TextWidget>();
+            button->numberText = host->CreateObject("Letter", object)->AddComponent<host::TextWidget>();
             button->correctSprite = right;
             button->incorrectSprite = wrong;
             button->neutralColor = NEUTRAL;
@@ -50,7 +51,8 @@ protected:
     }
 
     static constexpr host::Color NEUTRAL{0.5f, 0.5f, 0.5f, 1};
-    static constexpr host::Color SELECTED{0.9f, 0.7f, 0.2f, 1};
+    // Translucent, so that the label's opaque copy of it shows.
+    static constexpr host::Color SELECTED{0.9f, 0.7f, 0.2f, 0.5f};
     host::Sprite* right = host::Sprite::Create(host::Texture::Create(2, 2));
     host::Sprite* wrong = host::Sprite::Create(host::Texture::Create(2, 2));
     UIQuizPanel* panel = nullptr;
@@ -75,6 +77,28 @@ TEST_F(QuizTest, TheRightAnswerCountsByIdAndOnlyTheFirstTapOfAQuestion) {
     EXPECT_EQ(panel->correctAnswers, 1);
     EXPECT_TRUE(Selected(2));
     EXPECT_FALSE(Selected(0));
+    // The selected button's texts are white; the others keep the label in the selected colour,
+    // opaque, and the answer in black.
+    EXPECT_EQ(Button(2).numberText->color, host::Color::White());
+    EXPECT_EQ(Button(2).answerText->color, host::Color::White());
+    EXPECT_EQ(Button(0).numberText->color, (host::Color{0.9f, 0.7f, 0.2f, 1}));
+    EXPECT_EQ(Button(0).answerText->color, host::Color::Black());
+}
+
+TEST_F(QuizTest, OnlyAShownButtonAnswersAndThereIsNoQuestionBeforeTheFirst) {
+    // The right answer is the fifth, which no button shows.
+    Start(Quiz({{"q1", 5, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}}}}));
+    for (int number : {4, 5, -1}) {
+        panel->RecieveAnswer(number);
+        EXPECT_FALSE(panel->questionAnswered) << number;
+    }
+    EXPECT_EQ(panel->correctAnswers, 0);
+    panel->SetQuestion(-1);
+    EXPECT_EQ(panel->currentQuestion, 0);
+    EXPECT_EQ(panel->questionNumber->text, "1 / 1");
+    EXPECT_TRUE(log->Contains("warning: The quiz panel has no question -1 to show"));
+    panel->RecieveAnswer(3);
+    EXPECT_TRUE(panel->questionAnswered);
 }
 
 TEST_F(QuizTest, AWrongTapShowsTheRightAnswerAfterASecondBlinksItSixTimesAndMovesOn) {
@@ -103,7 +127,9 @@ TEST_F(QuizTest, AWrongTapShowsTheRightAnswerAfterASecondBlinksItSixTimesAndMove
         toggles = panel->blinkNumber;
     }
     EXPECT_EQ(looks, (std::vector<bool>{false, true, false, true, false}));
-    EXPECT_LE(frames, 6 * 7);  // 0.2 s apart, at most one toggle a frame
+    // Six toggles 0.2 s apart take 1.2 s: the 39th frame of 1/32 s, as what a frame runs past a
+    // toggle counts toward the next one (restarting each wait would take 6 x 7 frames).
+    EXPECT_EQ(frames, 39);
     EXPECT_EQ(panel->currentQuestion, 1);
     EXPECT_EQ(panel->questionNumber->text, "2 / 2");
     EXPECT_EQ(panel->correctAnswers, 0);

@@ -2,6 +2,7 @@
 // the exhibit gates with the achievement of every opening, and the guide's tour list.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,6 +165,11 @@ TEST_F(LevelControllerTest, EachKindOpensItsViewerAndEveryItemCountsAView) {
     }
     hub->OpenItem(nullptr);
     EXPECT_EQ(ShownPanels(), "");
+    // The local count saturates at the top of int.
+    auto busiest = Item(ItemType::Audio, 13);
+    busiest->hitCounter = std::numeric_limits<int>::max();
+    hub->OpenItem(busiest);
+    EXPECT_EQ(busiest->hitCounter, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelControllerTest, OpeningAPanelHidesEveryOtherChildFirst) {
