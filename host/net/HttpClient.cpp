@@ -303,17 +303,6 @@ std::size_t HttpClient::MaxBodyBytes() {
     return State().maxBodyBytes;
 }
 
-std::string WithoutUserInfo(std::string_view url) {
-    // A "://" after the first "/", "?", "#" or "@" belongs to the path or the query, not the scheme.
-    auto schemeEnd = url.find("://");
-    bool hasScheme = schemeEnd != std::string_view::npos && schemeEnd < url.find_first_of("/?#@");
-    size_t start = hasScheme ? schemeEnd + 3 : 0;
-    size_t end = std::min(url.find_first_of("/?#", start), url.size());
-    auto at = url.substr(start, end - start).rfind('@');
-    if (at == std::string_view::npos) return std::string(url);
-    return std::string(url.substr(0, start)) + std::string(url.substr(start + at + 1));
-}
-
 Until WhenDone(const std::shared_ptr<HttpRequest>& request) {
     return Until([weak = std::weak_ptr<HttpRequest>(request)] {
         auto r = weak.lock();

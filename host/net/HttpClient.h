@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host/core/Task.h"
+#include "host/net/Address.h"
 
 namespace host {
 
@@ -116,9 +117,6 @@ public:
     static void SetMaxBodyBytes(std::size_t bytes);
     static std::size_t MaxBodyBytes();
 };
-
-// The address without its user information ("user:password@"), for logs and output.
-std::string WithoutUserInfo(std::string_view url);
 
 // Awaits the end of a request without keeping it alive: a task stopped while it waits releases
 // its handle and so aborts the request.

@@ -59,6 +59,7 @@ public:
         if (!src) return;
         std::string address(reinterpret_cast<const char*>(src));
         xmlFree(src);
+        if (address.empty()) return;  // names no picture
         Text("[image: ");
         out.text += address;
         out.text += ']';

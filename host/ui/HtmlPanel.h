@@ -5,8 +5,8 @@
 // nothing is fetched.
 //
 // The rendering: block elements start on their own line, entities are decoded, runs of blanks
-// become one blank, and every <img> source is listed in `imageSources` (and shown in the text as
-// "[image: SRC]").
+// become one blank, and every <img> source that is not empty is listed in `imageSources` (and
+// shown in the text as "[image: SRC]").
 #include <string>
 #include <string_view>
 #include <tuple>

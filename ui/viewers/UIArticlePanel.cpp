@@ -1,11 +1,15 @@
 #include "ui/viewers/UIArticlePanel.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
 #include "host/core/Log.h"
+#include "host/net/Address.h"
 #include "ui/viewers/MayLike.h"
 
 namespace {
@@ -57,12 +61,21 @@ std::string UIArticlePanel::ComposeBody(const std::string& articleContent) const
     std::string html = preContent + articleContent + postContent;
     if (!addDomainToImages) return html;
     static constexpr std::string_view opening = "src=\"";
+    // The body is shown text: the visitor's own server password stays out of it.
+    const std::string base = host::WithoutUserInfo(Constants::APP_URL());
     std::string out;
     out.reserve(html.size());
     size_t from = 0;
-    for (size_t at; (at = html.find(opening, from)) != std::string::npos; from = at + opening.size()) {
-        out.append(html, from, at + opening.size() - from);
-        if (IsRelative(std::string_view(html).substr(at + opening.size()))) out += Constants::APP_URL();
+    for (size_t at; (at = html.find(opening, from)) != std::string::npos;) {
+        size_t valueStart = at + opening.size();
+        size_t valueEnd = std::min(html.find('"', valueStart), html.size());
+        out.append(html, from, valueStart - from);
+        std::string_view address = std::string_view(html).substr(valueStart, valueEnd - valueStart);
+        // An empty source names no picture, so it gets no address either.
+        std::optional<std::string> resolved;
+        if (!address.empty() && IsRelative(address)) resolved = host::ResolveAddress(base, address);
+        out += resolved ? std::string_view(*resolved) : address;
+        from = valueEnd;
     }
     out.append(html, from);
     return out;
@@ -70,7 +83,7 @@ std::string UIArticlePanel::ComposeBody(const std::string& articleContent) const
 
 void UIArticlePanel::SucessfulDownload(const DBArticle& article) {
     std::string html = ComposeBody(article.articleContent);
-    host::log::Info("src=" + Constants::APP_URL());
+    host::log::Info("src=" + host::WithoutUserInfo(Constants::APP_URL()));
     ShowBody(std::move(html));
 }
 

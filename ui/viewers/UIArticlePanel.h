@@ -34,8 +34,8 @@ public:
     host::Task LoadArticle();
     void SucessfulDownload(const DBArticle& article);
 
-    // The body as the panel shows it: the scene's parts around it and, when asked, the server
-    // base URL before every relative picture address.
+    // The body as the panel shows it: the scene's parts around it and, when asked, every relative
+    // picture address resolved against the server base URL (without its user information).
     std::string ComposeBody(const std::string& articleContent) const;
 
     static constexpr auto Fields() {

@@ -258,21 +258,6 @@ TEST_F(HttpClientTest, ARedirectIsTheAnswerAndTheLastStatusLineCounts) {
     EXPECT_EQ(interim->Error(), "HTTP/1.1 404 Not Found");
 }
 
-TEST(HttpAddresses, UserInformationIsLeftOutOfAddressesForTheLog) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"http://ann:pw@example.org/api/", "http://example.org/api/"},
-        {"https://ann@example.org:8443/x?y=1", "https://example.org:8443/x?y=1"},
-        {"http://a:b@c@example.org", "http://example.org"},
-        {"ftp://ann:pw@example.org#top", "ftp://example.org#top"},
-        {"ann:pw@example.org/api/", "example.org/api/"},
-        {"http://example.org/users/@ann", "http://example.org/users/@ann"},
-        {"http://example.org/?next=http://a:b@c/", "http://example.org/?next=http://a:b@c/"},
-        {"example.org/?next=http://a:b@c/", "example.org/?next=http://a:b@c/"},
-        {"", ""},
-    };
-    for (const auto& [url, loggable] : cases) EXPECT_EQ(WithoutUserInfo(url), loggable) << url;
-}
-
 TEST_F(HttpClientTest, ReleasingARequestInFlightAbortsIt) {
     api.Answer("GET", "/api/chat/12", {.body = "[]", .hang = true});
     auto request = Send(HttpMethod::Get, "api/chat/12", std::nullopt);

@@ -84,6 +84,28 @@ TEST_F(ArticleBookTest, TheBodyArrivesWithTheBaseUrlBeforeRelativePicturesAndSix
     EXPECT_EQ(ShownRows(*article->mayLikeRoot), (Names{"A902", "A903", "A908", "A905", "A906", "A907"}));
 }
 
+TEST_F(ArticleBookTest, PicturesResolveAgainstTheServerAndItsPasswordIsNeitherShownNorLogged) {
+    api.Answer("GET", "/api/articles/909",
+               {.body = R"({"id":909,"articleContent":"<img src=\"/media/x.jpg\"><img src=\"\">)"
+                        R"(<img src=\"media/a b.jpg\"><img src=\"//pics.example/c.png\">"})"});
+    const std::string base = api.BaseUrl();  // http://127.0.0.1:PORT/
+    ASSERT_TRUE(
+        Constants::ConfigureAppUrl("http://ann:secret@" + base.substr(std::string("http://").size())));
+    auto entry = std::make_shared<DBBaseItem>();
+    entry->id = 909;
+    article->SetArticle(entry);
+    ASSERT_TRUE(StepUntil([&] { return !article->loadingPanel->ActiveSelf(); }));
+
+    EXPECT_EQ(article->htmlContent->html, "<div><img src=\"" + base +
+                                              "media/x.jpg\"><img src=\"\"><img src=\"" + base +
+                                              "media/a%20b.jpg\"><img src=\"//pics.example/c.png\"></div>");
+    EXPECT_EQ(article->htmlContent->imageSources,
+              (Names{base + "media/x.jpg", base + "media/a%20b.jpg", "//pics.example/c.png"}))
+        << "an empty source names no picture";
+    EXPECT_EQ(log->Count("info: src=" + base), 1u);
+    for (const auto& line : log->Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
 TEST_F(ArticleBookTest, AFailedDownloadLeavesTheBodyEmptyAndStillSuggests) {
     article->htmlContent->html = "<p>the article before</p>";
     article->SetArticle(Entry(902));  // the API answers 404
