@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ constexpr float SKIN = CharacterController::SKIN;
 class Walker : public host::Behaviour {
 public:
     Vector3 walk;  // units per second, across the ground
+    float stick = 1;  // the push to the ground while grounded, units per second
     float fall = 0;
     std::vector<std::string> hits;
     std::vector<host::ControllerHitInfo> hitInfos;
@@ -31,7 +34,7 @@ public:
     void OnPhysicsStep() override {
         auto* controller = GetObject().GetComponent<CharacterController>();
         const float dt = GetObject().GetHost().FixedStep();
-        fall = controller->IsGrounded() ? -1.0f : fall + host::Physics::Gravity().y * dt;
+        fall = controller->IsGrounded() ? -stick : fall + host::Physics::Gravity().y * dt;
         controller->Move((walk + Vector3{0, fall, 0}) * dt);
     }
     void OnControllerHit(const host::ControllerHitInfo& hit) override {
@@ -54,6 +57,18 @@ protected:
         return controller;
     }
     Vector3 At(const CharacterController* c) const { return c->GetTransform().Position(); }
+
+    // A slope rising along +z at `degrees`, its surface meeting the floor (y = 0) at z = `foot`.
+    void Ramp(float degrees, float foot) {
+        const float a = degrees * host::DEG2RAD;
+        const Vector3 along{0, std::sin(a), std::cos(a)}, up{0, std::cos(a), -std::sin(a)};
+        // Starting a little under the floor, so no edge sticks out at the foot.
+        const Vector3 start = Vector3{0, 0, foot} - along * 0.5f;
+        auto* box = Box("Ramp", start + along * 10 - up * 0.5f, {20, 1, 20});
+        box->GetTransform().localRotation = host::Quaternion::Euler(-degrees, 0, 0);
+    }
+    // A block across the way, `rise` high, its near face at z = `near`.
+    void Step(float rise, float near) { Box("Step", {0, rise / 2, near + 5}, {20, rise, 10}); }
 
     Walker* walker = nullptr;
 };
@@ -167,6 +182,79 @@ TEST_F(CharacterControllerTest, FlagsSayWhereAMoveTouched) {
         host::Destroy(&player->GetObject());
         host->Step(0);
     }
+}
+
+// Walking as the first-person walker does (across the ground, pushed down hard while grounded)
+// goes up what is gentle or low enough and is held back by what is not.
+TEST_F(CharacterControllerTest, WalksUpGentleRampsAndLowStepsButNotSteepOrHighOnes) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool climbs;
+        float slope = 0, rise = 0;  // of the ground walked onto
+        float slopeLimit = 45, stepOffset = 0.3f;
+    };
+    const Case cases[] = {
+        {"a 10 degree ramp", [&] { Ramp(10, 1); }, true, 10},
+        {"a 30 degree ramp", [&] { Ramp(30, 1); }, true, 30},
+        {"a 5 cm step", [&] { Step(0.05f, 1); }, true, 0, 0.05f},
+        {"a 25 cm step", [&] { Step(0.25f, 1); }, true, 0, 0.25f},
+        {"a 60 degree slope", [&] { Ramp(60, 1); }, false},
+        {"a 50 cm step", [&] { Step(0.5f, 1); }, false},
+        {"a wall", [&] { Step(4, 1); }, false},
+        {"a 30 degree ramp above a 20 degree limit", [&] { Ramp(30, 1); }, false, 0, 0, 20},
+        {"a 25 cm step with no step offset", [&] { Step(0.25f, 1); }, false, 0, 0, 45, 0},
+    };
+    for (const Case& c : cases) {
+        Floor(40);
+        c.build();
+        auto* player = Player({0, 1 + SKIN, 0});
+        player->slopeLimit = c.slopeLimit;
+        player->stepOffset = c.stepOffset;
+        walker->stick = 10;
+        StepFrames(5);
+        walker->walk = {0, 0, 2};
+        for (int frame = 0; frame < 120; ++frame) {
+            host->Step(1.0f / 60);
+            ASSERT_TRUE(player->IsGrounded() || !c.climbs || frame < 1) << c.what << ", frame " << frame;
+        }
+        const Vector3 at = At(player);
+        if (c.climbs) {
+            EXPECT_GT(at.z, 3.5f) << c.what;
+            // On a slope the lower end stands a little higher above the ground under its centre.
+            const float a = c.slope * host::DEG2RAD;
+            EXPECT_NEAR(at.y, c.rise + (at.z - 1) * std::tan(a) + 0.5f + 0.5f / std::cos(a), 0.02f) << c.what;
+        } else {
+            EXPECT_LT(at.z, 1.0f) << c.what;
+            EXPECT_LT(at.y, 1.3f) << c.what;
+        }
+        for (host::Object* root : host->ActiveScene().Roots()) host::Destroy(root);
+        host->Step(0);
+    }
+}
+
+TEST_F(CharacterControllerTest, StaysGroundedWalkingAlongAndDownASlope) {
+    Ramp(20, -10);
+    auto* player = Player({0, 1 + SKIN + 10 * std::tan(20 * host::DEG2RAD) + 0.1f, 0});
+    walker->stick = 10;
+    StepFrames(10);
+    ASSERT_TRUE(player->IsGrounded());
+    const Vector3 start = At(player);
+    walker->walk = {2, 0, 0};
+    for (int frame = 0; frame < 120; ++frame) {
+        host->Step(1.0f / 60);
+        ASSERT_TRUE(player->IsGrounded()) << "frame " << frame;
+    }
+    EXPECT_NEAR(At(player).x, start.x + 4, 0.1f);
+    EXPECT_NEAR(At(player).z, start.z, 0.05f) << "slid down the slope";
+    EXPECT_NEAR(At(player).y, start.y, 0.05f);
+
+    walker->walk = {0, 0, -2};
+    for (int frame = 0; frame < 60; ++frame) {
+        host->Step(1.0f / 60);
+        ASSERT_TRUE(player->IsGrounded()) << "down, frame " << frame;
+    }
+    EXPECT_NEAR(At(player).z, start.z - 2, 0.1f);
 }
 
 TEST_F(CharacterControllerTest, TriggerVolumesHearTheControllerPass) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,38 @@ TEST_F(WalkingTest, TheJoystickWalksForwardAtWalkSpeed) {
     EXPECT_NEAR(walker->MoveDirection().z, walker->walkSpeed, 1e-4);
     EXPECT_NEAR(walker->MoveDirection().x, 0, 1e-4);
     EXPECT_GT(player->GetTransform().Position().z, 0.5f);
+}
+
+// Up a gentle ramp and across a slope: the push to the ground keeps the player on it and never
+// slides it back down, so it stays grounded (and its footsteps sound) all the way.
+TEST_F(WalkingTest, TheJoystickWalksUpARampAndAcrossASlopeOnTheGround) {
+    auto* ramp = host->CreateObject("Ramp");
+    ramp->GetTransform().localRotation = host::Quaternion::Euler(-10, 0, 0);
+    // Its top face rises along z from the floor at z = 1.
+    ramp->GetTransform().localPosition =
+        ramp->GetTransform().localRotation * Vector3{0, -0.5f, 10} + Vector3{0, 0, 1};
+    ramp->AddComponent<host::BoxCollider>()->size = {40, 1, 22};
+    Player();
+    auto* capsule = player->GetComponent<host::CharacterController>();
+    StepFrames(10);
+    HoldForward();
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames(1);
+        ASSERT_TRUE(capsule->IsGrounded()) << "frame " << frame;
+    }
+    const Vector3 up = player->GetTransform().Position();
+    EXPECT_GT(up.z, 3);
+    EXPECT_NEAR(up.y, 0.9f + (up.z - 1) * std::tan(10 * host::DEG2RAD), 0.05f);
+
+    Input::TouchMove(0, {500, 200});  // the joystick to the right: along the slope
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        ASSERT_TRUE(capsule->IsGrounded()) << "across, frame " << frame;
+    }
+    const Vector3 across = player->GetTransform().Position();
+    EXPECT_GT(across.x, up.x + 1);
+    EXPECT_NEAR(across.z, up.z, 0.05f);
+    EXPECT_NEAR(across.y, up.y, 0.05f);
 }
 
 TEST_F(WalkingTest, WalkingIntoALooseBodyPushesItButStandingOnOneDoesNot) {
