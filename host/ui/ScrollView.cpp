@@ -40,7 +40,19 @@ void ScrollView::OnEndDrag(PointerEvent&) {
     dragging = false;
 }
 
+void ScrollView::OnEnabled() {
+    RectTransform* moved = content.Get();
+    RectTransform* view = ViewRect();
+    if (!moved || !view) return;
+    moved->anchoredPosition = Clamped({0, view->sizeDelta.y - moved->sizeDelta.y});
+}
+
+void ScrollView::Settle() {
+    if (RectTransform* moved = content.Get(); moved && !dragging) moved->anchoredPosition = Clamped(moved->anchoredPosition);
+}
+
 void ScrollView::OnEveryFrame() {
+    Settle();
     const float notches = Input::GetAxis("Mouse ScrollWheel");
     RectTransform* moved = content.Get();
     if (notches == 0 || !moved || dragging || !Input::MouseUsed()) return;
@@ -63,13 +75,10 @@ Vector2 ScrollView::Clamped(Vector2 position) const {
     RectTransform* view = ViewRect();
     RectTransform* moved = content.Get();
     if (!view || !moved) return position;
-    // A content that fits in the view along an axis does not move along it.
-    auto clamp = [](float at, float now, float viewSize, float contentSize) {
-        if (contentSize <= viewSize) return now;
-        return std::clamp(at, viewSize - contentSize, 0.0f);
-    };
-    return {clamp(position.x, moved->anchoredPosition.x, view->sizeDelta.x, moved->sizeDelta.x),
-            clamp(position.y, moved->anchoredPosition.y, view->sizeDelta.y, moved->sizeDelta.y)};
+    // A list's start is its top, a row's its left; a content that fits sits there.
+    const Vector2 spare = view->sizeDelta - moved->sizeDelta;
+    return {spare.x >= 0 ? 0 : std::clamp(position.x, spare.x, 0.0f),
+            spare.y >= 0 ? spare.y : std::clamp(position.y, spare.y, 0.0f)};
 }
 
 HOST_COMPONENT(ScrollView);

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll view: dragging on it, or turning the scroll wheel with the mouse pointer over it, moves
-// its content along the axes it scrolls, kept within the view (the content's far edge never comes
-// inside the view's, nor its near edge past it; a content that fits in the view stays where it is).
+// its content along the axes it scrolls, kept within the view: the content's far edge never comes
+// inside the view's, nor its near edge past it, and a content that fits in the view sits at its
+// start (the top of a list, the left of a row). It settles there again in every frame, so a list
+// that grows or shrinks stays in view, and a view that is shown starts at its content's start.
 // What lies under the view shows, and takes hits, only inside the view (see Canvas).
 // The drag notifications are virtual so that a view can hand them to enclosing behaviours.
 #include <tuple>
@@ -36,6 +38,7 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    void OnEnabled() override;
     void OnEveryFrame() override;
 
     static constexpr auto Fields() {
@@ -48,6 +51,7 @@ public:
 
 private:
     Vector2 Clamped(Vector2 position) const;
+    void Settle();
     bool dragging = false;
     Vector2 pointerStart;
     Vector2 contentStart;

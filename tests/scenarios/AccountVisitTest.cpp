@@ -57,7 +57,7 @@ TEST_F(AccountVisitTest, SignsInShowsTheProfileSavesTheNewNameAndSignsOut) {
     EXPECT_TRUE(InOrder(
         run.output,
         {"typed \"" + std::string(PASSWORD.size(), '*') + "\" into " + hub + "LoginMenu/LoginPanel/Password",
-         "ProfilePanel/Content/Item101 shown", "text=\"Ann Lee\"", "text=\"12\"",
+         "ProfilePanel/Content/Content/Item101 shown", "text=\"Ann Lee\"", "text=\"12\"",
          "text=\"Shooting range\"", "EditProfilePanel shown", "text=\"Ann\"", "typed \"Lee-Ode\"",
          "> tap " + hub + "ProfilePanel/SignOutButton", "LoginMenu/LoginPanel shown",
          "- SignInLabel layer=UI\n"}))

@@ -1,5 +1,5 @@
 // A list longer than its view: only the rows inside the view take hits, the wheel and a drag move
-// it, and a list that fits in the view stays where it is.
+// it, a list that fits in the view sits at its top, and a view shown again starts at the top.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,9 +89,11 @@ TEST_F(ScrollClipTest, TheWheelOverTheViewAndADragScrollItWithinItsEnds) {
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, -300) << "stops at the list's start";
 }
 
-TEST_F(ScrollClipTest, AListThatFitsInItsViewStaysWhereItIs) {
+TEST_F(ScrollClipTest, AListThatFitsInItsViewSitsAtItsTop) {
     content->sizeDelta = {400, 120};
-    content->anchoredPosition = {0, 180};  // at the top of the view
+    content->anchoredPosition = {0, 0};
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 180) << "a list that shrank goes back to the top";
     host::Input::MouseMove({300, 350});
     for (float notches : {-3.0f, 3.0f}) {
         host::Input::Scroll(notches);
@@ -100,6 +102,13 @@ TEST_F(ScrollClipTest, AListThatFitsInItsViewStaysWhereItIs) {
     }
     visitor.Drag({300, 350}, {300, 150}, 5);
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 180);
+}
+
+TEST_F(ScrollClipTest, AViewShownAgainStartsAtTheTop) {
+    content->anchoredPosition = {0, -60};
+    view->GetObject().SetActive(false);
+    view->GetObject().SetActive(true);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -300);
 }
 
 }  // namespace
