@@ -152,6 +152,11 @@ struct HttpRequest::Transfer {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
         }
 
+        // curl sends a request again, unasked, when a reused connection dies before any answer;
+        // a server may have acted on a post by then. A post takes a connection of its own, so it
+        // goes out once.
+        if (r.method == HttpMethod::Post) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+
         bool hasBody = !r.body.empty() || r.method == HttpMethod::Post || r.method == HttpMethod::Put;
         if (hasBody) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));

@@ -190,6 +190,11 @@ private:
             // A held answer is never sent once the server stops: the connection just closes.
             if (stopping) ::shutdown(connection.socket(), SHUT_RDWR);
         }
+        if (answer.delivery == ScriptedAnswer::Delivery::Unanswered) {
+            // The library's answer then finds the connection gone, and it is closed.
+            ::shutdown(connection.socket(), SHUT_RDWR);
+            return;
+        }
         if (answer.continueFirst) {
             static constexpr std::string_view INTERIM = "HTTP/1.1 100 Continue\r\n\r\n";
             connection.write(INTERIM.data(), INTERIM.size());
@@ -218,6 +223,8 @@ private:
                                                   sink.write(body->data(), half);
                                                   return false;  // the library drops the connection
                                               });
+                break;
+            case ScriptedAnswer::Delivery::Unanswered:
                 break;
             case ScriptedAnswer::Delivery::PauseHalfway:
                 response.set_content_provider(

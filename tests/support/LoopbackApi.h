@@ -30,6 +30,7 @@ struct ScriptedAnswer {
         Chunked,       // in two chunks, no length announced
         Broken,        // announces the whole length, sends half and drops the connection
         PauseHalfway,  // announces the whole length, sends half, waits pauseSeconds, sends the rest
+        Unanswered,    // reads the whole request with its body and closes the connection, no answer
     };
 
     int status = 200;

@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -256,6 +257,24 @@ TEST_F(HttpClientTest, ARedirectIsTheAnswerAndTheLastStatusLineCounts) {
     EXPECT_EQ(interim->Status(), 404);
     EXPECT_EQ(interim->Text(), "gone");
     EXPECT_EQ(interim->Error(), "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(HttpClientTest, APostIsSentOnceEvenWhenTheServerDropsTheConnectionAfterReadingIt) {
+    api.Answer("GET", "/api/elements", {.body = "{}"});
+    api.Answer("POST", "/api/achievements", {.delivery = Delivery::Unanswered});
+    // A first answer leaves a connection open to be reused; the server reads the post on it and
+    // then closes it unanswered, as a server restarting under load does.
+    Finish(Send(HttpMethod::Get, "api/elements"));
+    auto post = HttpRequest::Create(HttpMethod::Post, api.BaseUrl() + "api/achievements");
+    post->SetBody(R"({"name":"EXHIBIT_1","points":10})");
+    post->SetTimeout(5);
+    post->Send();
+    Finish(post);
+    EXPECT_TRUE(post->IsNetworkError());
+    auto requests = api.Requests();
+    auto posts =
+        std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "POST"; });
+    EXPECT_EQ(posts, 1) << "curl must not send it again on a fresh connection";
 }
 
 TEST_F(HttpClientTest, ReleasingARequestInFlightAbortsIt) {
