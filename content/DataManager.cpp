@@ -8,6 +8,7 @@
 #include "content/WebDataLoader.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/formats/Json.h"
 #include "host/net/HttpClient.h"
 #include "host/scene/ComponentRegistry.h"
 
@@ -24,6 +25,12 @@ List<T> InHall(const SharedList<T>& list, int sceneId) {
     for (const auto& record : *list)
         if (record && static_cast<int>(record->sceneId) == sceneId) result.push_back(record);
     return result;
+}
+
+bool ReadsAsCatalogue(const host::HttpRequest& probe) {
+    if (probe.Status() != WebHelper::SUCCESS_CODE) return false;
+    auto document = host::json::Document::Parse(probe.Text());
+    return document && document->Root().Is(host::json::Value::Type::Object);
 }
 
 }  // namespace
@@ -48,7 +55,8 @@ host::Task DataManager::StartupTask() {
 
     bool useWeb = dataSource == DataSource::WebDataLoader;
     if (dataSource == DataSource::Auto) {
-        // The probe's body is never read; only whether an answer came, in time and without an error.
+        // The server counts as reachable only when the probe reads as the catalogue answer: a
+        // captive portal or a proxy answers too, with a redirect or a page of its own.
         auto probe = host::HttpRequest::Create(host::HttpMethod::Get, apiUrl + "elements");
         probe->Send();
         float timer = 0;
@@ -56,7 +64,7 @@ host::Task DataManager::StartupTask() {
             timer += host::Host::Current().DeltaTime();
             co_await host::NextFrame();
         }
-        useWeb = probe->IsDone() && !probe->IsNetworkError() && !probe->IsHttpError();
+        useWeb = probe->IsDone() && ReadsAsCatalogue(*probe);
         probe.reset();  // aborts a probe that is still waiting
         if (!useWeb) host::log::Warning("Can't reach api server. Loading offline data..");
     }

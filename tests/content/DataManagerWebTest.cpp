@@ -100,6 +100,15 @@ TEST_F(DataManagerWebTest, AutoFallsBackToThePackageWhenTheProbeFails) {
         {"error status", {.status = 404, .body = R"({"message":"Not found"})", .delaySeconds = 1}, true},
         {"server error", {.status = 500}, true},
         {"no server", {}, false},
+        // A captive portal answers for the server: only the catalogue answer counts as reached.
+        {"redirect",
+         {.status = 302, .body = "", .contentType = "text/html", .location = "http://portal/"},
+         true},
+        {"page of its own",
+         {.status = 200, .body = "<html><body>Sign in</body></html>", .contentType = "text/html"},
+         true},
+        {"JSON but no object", {.status = 200, .body = R"(["elements"])"}, true},
+        {"no content", {.status = 204}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
