@@ -201,6 +201,8 @@ TEST_F(CompletionPostsTest, AFailedPostIsLoggedAndLeavesThePanelUsable) {
     EXPECT_TRUE(log->Contains("warning: 500 " + api.BaseUrl() +
                               "api/quiz/save/result HTTP/1.1 500 Internal Server Error"));
     EXPECT_EQ(quizDone->pointsText->text, "20");
+    // The achievement goes out beside the result; it has to be over before the server goes.
+    ASSERT_TRUE(StepUntil([&] { return store->RunningTaskCount() == 0; }));
 
     // No server at all: the rating's post fails with the transport's error; the panel still closes.
     api.Stop();
