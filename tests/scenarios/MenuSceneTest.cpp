@@ -3,12 +3,15 @@
 // more buttons lead to the shooting range and the track viewer.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 
 #include "host/core/Input.h"
 #include "host/physics/Collider.h"
 #include "host/render/Effects.h"
+#include "host/media/Sprite.h"
+#include "host/media/Texture.h"
 #include "host/render/Renderer.h"
 #include "host/scene/Camera.h"
 #include "host/ui/RectTransform.h"
@@ -97,6 +100,35 @@ TEST_F(MenuSceneTest, JumpingFromAHallModelToAnotherHallsButtonMovesTheHighlight
         EXPECT_EQ(scale(*relation.button), 1.0f) << relation.hitObject->name;
     }
     EXPECT_TRUE(outline->Groups().empty());
+}
+
+// The heading is no hover title: the outline cleared after a hover leaves it where it was.
+TEST_F(MenuSceneTest, TheHeadingStaysAfterAHover) {
+    host::Object* heading = nullptr;
+    for (host::Object* root : host->ActiveScene().Roots())
+        if (root->name == "MenuUI") heading = root->FindChild("Title");
+    ASSERT_NE(heading, nullptr);
+    ASSERT_TRUE(heading->ActiveInHierarchy());
+    for (int round = 0; round < 2; ++round) {
+        PointAt(*controller->hitButtonRelations.at(1).hitObject);
+        ASSERT_EQ(outline->Groups().size(), 1u);
+        host::Input::MouseMove({100, 600});
+        StepFrames(3);
+        ASSERT_TRUE(outline->Groups().empty());
+        EXPECT_TRUE(heading->ActiveInHierarchy()) << "after hover " << round + 1;
+    }
+}
+
+// Each hall button shows a picture of its own from the menu's bundle.
+TEST_F(MenuSceneTest, EveryHallButtonShowsItsPicture) {
+    std::set<const host::Sprite*> seen;
+    for (const auto& relation : controller->hitButtonRelations) {
+        const host::Sprite* shown = relation.button->targetImage->ShownSprite();
+        ASSERT_NE(shown, nullptr) << relation.hitObject->name;
+        ASSERT_TRUE(shown->texture) << relation.hitObject->name;
+        EXPECT_GT(shown->texture->Width(), 0) << relation.hitObject->name;
+        EXPECT_TRUE(seen.insert(shown).second) << relation.hitObject->name << " shares its picture";
+    }
 }
 
 TEST_F(MenuSceneTest, ATapOnAHallButtonLoadsThatHall) {
