@@ -209,6 +209,24 @@ TEST_F(AssetBundleLoaderTest, UnloadingAllKeepsTheManifest) {
     EXPECT_EQ(Cached(), (Lines{"android"}));
 }
 
+TEST_F(AssetBundleLoaderTest, ABundleUnloadedBehindTheLoadersBackIsNotHandedOutButLoadedAgain) {
+    AssetBundleLoader::Init(*owner);
+    Load(owner, "skis");
+    Settle();
+    ASSERT_EQ(got, (Lines{"skis"}));
+    host::Bundle* first = AssetBundleLoader::GetAssetBunldeByName("skis");
+    ASSERT_NE(first, nullptr);
+
+    first->Unload(true);
+    EXPECT_EQ(AssetBundleLoader::GetAssetBunldeByName("skis"), nullptr);
+    Load(owner, "skis");
+    Settle();
+    ASSERT_EQ(got, (Lines{"skis", "skis"}));
+    EXPECT_TRUE(bundles[1]->IsLoaded());
+    EXPECT_NE(bundles[1]->LoadAsset("skis"), nullptr);
+    EXPECT_EQ(AssetBundleLoader::GetAssetBunldeByName("skis"), bundles[1]);
+}
+
 TEST_F(AssetBundleLoaderTest, ALoadEndedByItsOwnerCachesNothing) {
     AssetBundleLoader::Init(*owner);
     Settle();

@@ -23,6 +23,7 @@
 #include "host/media/Texture.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
+#include "host/scene/ComponentRegistry.h"
 #include "host/scene/Instantiate.h"
 #include "host/scene/PersistentObject.h"
 #include "host/scene/SceneManager.h"
@@ -193,6 +194,34 @@ TEST_F(StartupTest, EveryHallComesFromItsBundleWithItsPointsAndTheInterfaceRootS
     EXPECT_EQ(Loader().GetSceneName(6), "");
     EXPECT_TRUE(Errors().empty()) << Errors()[0];
     EXPECT_TRUE(Warnings().empty()) << Warnings()[0];
+}
+
+TEST_F(StartupTest, TheMinigameAndTheTrackViewerAreNoHallsHowEverTheyAreAskedFor) {
+    BootToMenu();
+    // A control that names only the scene runs the loader's operation by name.
+    auto byName = [&](const char* scene) {
+        host::ComponentRegistry::FindOperation(Loader(), "LoadScene")->call(Loader(), std::string(scene));
+    };
+    struct Way {
+        const char* scene;
+        std::function<void()> ask;
+    };
+    const Way ways[] = {
+        {"MiniGame", [&] { Loader().StartMinigame(); }},
+        {"MinimapTrack", [&] { Loader().StartVenueViewer(); }},
+        {"MiniGame", [&] { byName("MiniGame"); }},
+        {"MinimapTrack", [&] { byName("MinimapTrack"); }},
+    };
+    for (const Way& way : ways) {
+        log->Clear();
+        way.ask();
+        ASSERT_TRUE(StepUntilLoaded()) << way.scene;
+        ASSERT_EQ(ActiveScene(), way.scene);
+        EXPECT_FALSE(Shown(Loader().mainUI)) << way.scene;
+        EXPECT_FALSE(log->Contains(std::string("warning: ") + way.scene + " has no row in the scene table"))
+            << way.scene;
+        LoadAndWait("MinimapScene");
+    }
 }
 
 TEST_F(StartupTest, WhatLivesAcrossScenesStaysOnceAndTheHallGoes) {

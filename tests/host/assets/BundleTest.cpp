@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,40 @@ TEST_F(BundleTest, UnloadingDropsTemplatesAtOnceOrAtTheNextRelease) {
 
     // A name that was unloaded can be loaded again.
     EXPECT_TRUE(load("hall"));
+}
+
+TEST_F(BundleTest, TheReleaseKeepsWhatAnyoneStillRefersToAndTakesItOnceNobodyDoes) {
+    WriteHall();
+    auto request = host::BundleRequest::Load(BundleAddress("hall"));
+    Finish(request);
+    std::shared_ptr<host::Bundle> hall = request->GetBundle();
+    std::shared_ptr<host::Asset> held = hall->LoadAsset<host::Asset>("Star");
+    ASSERT_TRUE(held);
+    // A scene's field refers to it as well.
+    auto kept = std::make_unique<host::SpriteRef>("Star", held);
+    hall->Unload(false);
+
+    auto release = [&] {
+        auto op = host::SceneManager::UnloadUnusedAssets();
+        StepFrames(3);
+        ASSERT_TRUE(op->IsDone());
+    };
+    release();
+    EXPECT_TRUE(held->IsAlive());
+    EXPECT_TRUE(*kept);
+    kept.reset();
+    release();
+    EXPECT_TRUE(held->IsAlive()) << "still held here";
+    EXPECT_EQ(host::Assets::WaitingForRelease(), 1u);
+
+    std::weak_ptr<host::Asset> watch = held;
+    host::Asset* star = held.get();
+    held.reset();
+    ASSERT_FALSE(watch.expired()) << "only the release list holds it now";
+    EXPECT_TRUE(star->IsAlive());
+    release();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(host::Assets::WaitingForRelease(), 0u);
 }
 
 TEST_F(BundleTest, TheFileFormatRejectsWhatItDidNotWrite) {
