@@ -352,11 +352,24 @@ int main(int argc, char** argv) {
         }
         return result;
     };
+    int code = result;
     try {
-        return play();
+        code = play();
     } catch (const QuitAsked&) {
         std::printf("%sthe app quit\n", terminal ? "\r" : "");
         std::fflush(stdout);
-        return result;
+        code = result;
     }
+    // What the visitor did just before the end still reaches the server: the posts in flight are
+    // waited for, each up to its own time-out.
+    if (auto sends = host::HttpClient::SendsInFlight(); !sends.empty()) {
+        std::string what;
+        for (const auto* request : sends)
+            what += (what.empty() ? "" : ", ") + std::string(host::MethodName(request->Method())) + " " +
+                    host::WithoutUserInfo(request->Url());
+        std::printf("waiting for what the app still sends: %s\n", what.c_str());
+        std::fflush(stdout);
+        host::HttpClient::FinishSends();
+    }
+    return code;
 }

@@ -65,20 +65,6 @@ std::string BodyLimitText(std::size_t limit) {
     return "Answer body larger than the limit of " + std::to_string(limit) + " bytes";
 }
 
-const char* MethodName(HttpMethod method) {
-    switch (method) {
-        case HttpMethod::Get:
-            return "GET";
-        case HttpMethod::Post:
-            return "POST";
-        case HttpMethod::Put:
-            return "PUT";
-        case HttpMethod::Delete:
-            return "DELETE";
-    }
-    return "GET";
-}
-
 }  // namespace
 
 struct HttpRequest::Transfer {
@@ -289,6 +275,36 @@ void HttpClient::Shutdown() {
     if (state.multi) curl_multi_cleanup(state.multi);
     state.multi = nullptr;
     state.maxBodyBytes = MAX_BODY_BYTES;
+}
+
+const char* MethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
+    }
+    return "GET";
+}
+
+std::vector<const HttpRequest*> HttpClient::SendsInFlight() {
+    std::vector<const HttpRequest*> sends;
+    for (const HttpRequest* request : State().inFlight)
+        if (request->Method() != HttpMethod::Get && request->Timeout()) sends.push_back(request);
+    return sends;
+}
+
+void HttpClient::FinishSends() {
+    auto& state = State();
+    while (!SendsInFlight().empty()) {
+        // Wakes as soon as a transfer has something to do; the time-outs bound the whole wait.
+        curl_multi_poll(state.multi, nullptr, 0, 100, nullptr);
+        Pump();
+    }
 }
 
 std::size_t HttpClient::InFlightCount() {

@@ -109,6 +109,14 @@ public:
     // The host calls it when it goes away.
     static void Shutdown();
 
+    // What is in flight that sends something to the server (every method but GET) and ends by
+    // its own time-out, in the order it was sent. The end of the process waits for these, so a
+    // post made just before it still arrives.
+    static std::vector<const HttpRequest*> SendsInFlight();
+    // Blocks, moving every transfer on, until none of those is left. Only for the end of the
+    // process, when no frame runs any more.
+    static void FinishSends();
+
     static std::size_t InFlightCount();
     // The requests in flight, in the order they were sent; valid until the next pump or release.
     static std::vector<const HttpRequest*> InFlightRequests();
@@ -117,6 +125,9 @@ public:
     static void SetMaxBodyBytes(std::size_t bytes);
     static std::size_t MaxBodyBytes();
 };
+
+// "GET", "POST", "PUT" or "DELETE".
+const char* MethodName(HttpMethod method);
 
 // Awaits the end of a request without keeping it alive: a task stopped while it waits releases
 // its handle and so aborts the request.

@@ -31,4 +31,11 @@ inline void ServeCatalogue(test::LoopbackApi& api) {
     }
 }
 
+// A sign-in that succeeds for Ann Lee with that token, whatever the password.
+inline void ServeSignIn(test::LoopbackApi& api, const std::string& token) {
+    api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":")" + token + R"("})"});
+    api.Answer("GET", "/api/user",
+               {.status = 200, .body = R"({"user":{"email":"ann@example.org","name":"Ann Lee"}})"});
+}
+
 }  // namespace scenarios

@@ -17,9 +17,7 @@ using scenarios::InOrder;
 TEST(QuizVisit, PlaysAQuizAndAnItemSearchToTheirCompletionPanelsAndPostsTheResults) {
     test::LoopbackApi api;
     scenarios::ServeCatalogue(api);
-    api.Answer("POST", "/api/login", {.status = 200, .body = R"({"token":"tok-ann"})"});
-    api.Answer("GET", "/api/user",
-               {.status = 200, .body = R"({"user":{"email":"ann@example.org","name":"Ann Lee"}})"});
+    scenarios::ServeSignIn(api, "tok-ann");
     api.Start();
     auto run = scenarios::RunPlayer(
         {"--package", MUSEUM_PACKAGE_DIR, "--data-source", "web", "--server", api.BaseUrl(), "--sign-in",

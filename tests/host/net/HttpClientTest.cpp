@@ -277,6 +277,25 @@ TEST_F(HttpClientTest, APostIsSentOnceEvenWhenTheServerDropsTheConnectionAfterRe
     EXPECT_EQ(posts, 1) << "curl must not send it again on a fresh connection";
 }
 
+TEST_F(HttpClientTest, FinishingSendsWaitsForEachPostToItsEndButForNoDownload) {
+    api.Answer("POST", "/api/achievements", {.body = "{}", .delaySeconds = 0.2});
+    api.Answer("POST", "/api/chat", {.hang = true});
+    api.Answer("GET", "/api/elements", {.hang = true});
+    auto answered = Send(HttpMethod::Post, "api/achievements");
+    auto timedOut = Send(HttpMethod::Post, "api/chat", 0.3);
+    auto unbounded = Send(HttpMethod::Post, "api/chat", std::nullopt);
+    auto download = Send(HttpMethod::Get, "api/elements");
+    EXPECT_EQ(HttpClient::SendsInFlight(), (std::vector<const HttpRequest*>{answered.get(), timedOut.get()}))
+        << "a request without a time-out could hold the end for ever";
+
+    HttpClient::FinishSends();
+    EXPECT_EQ(answered->Status(), 200);
+    EXPECT_TRUE(timedOut->IsNetworkError());
+    EXPECT_FALSE(unbounded->IsDone());
+    EXPECT_FALSE(download->IsDone());
+    EXPECT_TRUE(HttpClient::SendsInFlight().empty());
+}
+
 TEST_F(HttpClientTest, ReleasingARequestInFlightAbortsIt) {
     api.Answer("GET", "/api/chat/12", {.body = "[]", .hang = true});
     auto request = Send(HttpMethod::Get, "api/chat/12", std::nullopt);
