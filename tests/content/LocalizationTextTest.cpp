@@ -195,6 +195,7 @@ TEST_F(LocalizationTextTest, PackageTableHasEveryInterfaceKeyInBothLanguages) {
         {"@Yes", {}},
         {"@No", {}},
         {"@Close", {}},
+        {"@Comments", {}},
         {"@Library", {}},
         {"@Exhibits", {}},
         {"@Tours", {}},

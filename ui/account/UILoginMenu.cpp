@@ -4,8 +4,13 @@
 
 void UILoginMenu::OnEnabled() {
     const bool overExhibit = OverExhibitPanel();
-    for (const auto& object : {closeButton, menuBackground})
-        if (object) object->SetActive(!overExhibit);
+    // Over the exhibit the menu drops its background, so the exhibit shows around the form, but
+    // keeps its close control: the exhibit panel beneath has none the visitor can reach.
+    if (closeButton) closeButton->SetActive(true);
+    if (menuBackground) menuBackground->SetActive(!overExhibit);
+    // The menu always opens on the sign-in form, whichever form was left open.
+    if (loginPanel) loginPanel->GetObject().SetActive(true);
+    if (registerPanel) registerPanel->GetObject().SetActive(false);
     const host::SceneEvent<>& success = overExhibit ? exhibitPanelSuccesEvent : menuSucessEvent;
     if (loginPanel) loginPanel->SetSuccesEvent(success);
     if (registerPanel) registerPanel->SetSuccesEvent(success);

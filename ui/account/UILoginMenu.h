@@ -1,7 +1,7 @@
 #pragma once
 // The sign-in menu holding the sign-in and registration forms. Opened over the exhibit panel it
-// hides its own close control and background and leads success and back to the exhibit panel's
-// events; opened from anywhere else, to the menu's own.
+// hides its own background and leads success and back to the exhibit panel's events; opened from
+// anywhere else, to the menu's own. It opens on the sign-in form, and its close control stays.
 #include <tuple>
 
 #include "host/core/Object.h"

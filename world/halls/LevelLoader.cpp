@@ -62,14 +62,17 @@ void LevelLoader::LoadSceneNamed(std::string sceneName) {
 }
 
 void LevelLoader::LoadMenu() {
+    if (Seams::leaveHall) Seams::leaveHall();
     LoadScene(std::string(Constants::MINIMAP_SCENE), SceneType::MenuScene);
 }
 
 void LevelLoader::StartMinigame() {
+    if (Seams::leaveHall) Seams::leaveHall();
     LoadScene(std::string(Constants::MINIGAME_SCENE), SceneType::MiniGameScene);
 }
 
 void LevelLoader::StartVenueViewer() {
+    if (Seams::leaveHall) Seams::leaveHall();
     LoadScene(std::string(Constants::VENUE_SCENE), SceneType::MiniGameScene);
 }
 

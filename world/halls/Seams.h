@@ -34,6 +34,8 @@ struct Seams {
         setFootstepSounds;
     // The first-run tutorial: whether it is showing. No tutorial is a tutorial that is not active.
     static inline std::function<bool()> tutorialActive;
+    // The panel hub: the visitor leaves the hall; what belongs to it closes (panels, tour, venue view).
+    static inline std::function<void()> leaveHall;
     // The navigation agent on the player object: its velocity, or nothing when that object has none.
     static inline std::function<std::optional<host::Vector3>(host::Object& player)> navigationVelocity;
 
@@ -48,6 +50,7 @@ struct Seams {
         setFootstepSounds = nullptr;
         tutorialActive = nullptr;
         navigationVelocity = nullptr;
+        leaveHall = nullptr;
     }
 
     // A missing tour controller counts as no tour.

@@ -14,6 +14,7 @@
 #include "host/ui/RectTransform.h"
 #include "world/halls/Seams.h"
 #include "world/hub/HubPanels.h"
+#include "world/tours/TourController.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void LevelController::OnDestroyed() {
     Seams::openLibraryPanel = nullptr;
     Seams::openExhibitPanel = nullptr;
     Seams::openCountry = nullptr;
+    Seams::leaveHall = nullptr;
 }
 
 void LevelController::FillSeams() {
@@ -66,6 +68,9 @@ void LevelController::FillSeams() {
     };
     Seams::openCountry = [self](const std::string& countryFile) {
         if (self) self->OpenCountry(countryFile);
+    };
+    Seams::leaveHall = [self] {
+        if (self) self->LeaveHall();
     };
 }
 
@@ -108,6 +113,13 @@ void LevelController::HoldTheScreen() {
         rect->sizeDelta = rootRect->sizeDelta;
     }
     if (auto* blocker = GetObject().GetComponent<host::Graphic>()) blocker->hitTest = held;
+}
+
+void LevelController::LeaveHall() {
+    if (TourController* tours = TourController::instance.Get(); tours && tours->tourInProgress) tours->FinishTour();
+    if (venueViewerPanel && venueViewerPanel->ActiveSelf()) CloseVenueViewer();
+    for (host::Object* child : GetObject().Children())
+        if (child != tutorialPanel.Get()) child->SetActive(false);
 }
 
 host::Object* LevelController::OpenPanel() const {

@@ -70,7 +70,8 @@ public:
                                host::Operation("CloseVenueViewer", &LevelController::CloseVenueViewer),
                                host::Operation("OpenExhibitPanel", &LevelController::OpenExhibitPanel),
                                host::Operation("OpenLibraryPanel", &LevelController::OpenLibraryPanel),
-                               host::Operation("FinishTour", &LevelController::FinishTour));
+                               host::Operation("FinishTour", &LevelController::FinishTour),
+                               host::Operation("HideAll", &LevelController::HideAll));
     }
 
     void OnCreated() override;
@@ -94,10 +95,14 @@ public:
     host::Object* OpenPanel() const;
     // Whether a panel that holds the screen is shown.
     bool HoldsTheScreen() const;
+    // Hides every panel, in child order, as the hub does before it opens one of its own.
+    void HideAll();
+    // The visitor leaves the hall: the tour in progress ends, the venue view closes and every
+    // panel but the first-run tutorial closes, so the next hall opens with none of them.
+    void LeaveHall();
 
 private:
     bool isInstance = false;
-    void HideAll();
     host::Object* ShownObjectOf(const host::Ref<host::Object>& panel) const;
     void FillSeams();
     void HoldTheScreen();

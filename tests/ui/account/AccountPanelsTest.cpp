@@ -324,9 +324,12 @@ TEST_F(AccountPanelsTest, TheSignInMenuRoutesOverTheExhibitPanelOrToItsOwnEvents
         SCOPED_TRACE(overExhibit ? "over the exhibit panel" : "from the menu bar");
         raised.clear();
         exhibitPanel->SetActive(overExhibit);
+        registration->GetObject().SetActive(true);  // left open the last time
         menuObject->SetActive(true);
-        EXPECT_EQ(Shown(menu->closeButton), !overExhibit);
+        EXPECT_TRUE(Shown(menu->closeButton)) << "the visitor can always close the menu";
         EXPECT_EQ(Shown(menu->menuBackground), !overExhibit);
+        EXPECT_TRUE(Shown(&login->GetObject())) << "it opens on the sign-in form";
+        EXPECT_FALSE(Shown(&registration->GetObject()));
         login->LoginSucessful();
         registration->LoginSucessful();
         menu->BackAction();
