@@ -53,6 +53,8 @@ bench: deps
 # tests/fuzz/found/NAME/ (replayed by `make test` once moved into tests/fuzz/regressions/NAME/),
 # and the run ends with a failure once every harness has run.
 FUZZ_SECONDS ?= 60
+# "off" leaves out the checks of faults whose mends are still to land (see tests/fuzz/Harness.h).
+FUZZ_PENDING ?= on
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_HARNESSES := $(basename $(notdir $(wildcard tests/fuzz/*.cpp)))
 CORPORA := $(wildcard tests/corpora ../shared/corpora)
@@ -85,7 +87,7 @@ fuzz: build-fuzz
 	    if [ -d $$seed ]; then dirs="$$dirs $$seed"; elif [ -f $$seed ]; then cp $$seed build/fuzz/seeds/$$name/; fi; \
 	  done; \
 	  echo "fuzz $$name: $(FUZZ_SECONDS) s"; \
-	  ./build/fuzz/tests/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	  MUSEUM_FUZZ_PENDING=$(FUZZ_PENDING) ./build/fuzz/tests/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	    -print_final_stats=1 -artifact_prefix=tests/fuzz/found/$$name/ build/fuzz/corpus/$$name $$dirs \
 	    > build/fuzz/$$name.log 2>&1 || failed="$$failed $$name"; \
 	  grep -E '^(stat::number_of_executed_units|SUMMARY|fuzz check failed)' build/fuzz/$$name.log | sed 's/^/  /'; \

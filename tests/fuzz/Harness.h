@@ -1,8 +1,6 @@
 #pragma once
 // What the fuzz harnesses share. Each harness is one LLVMFuzzerTestOneInput over one reader; it
 // checks that the reader neither crashes nor hangs and that what it reads holds together.
-// Checks that wait on a mend still to land elsewhere stand behind MUSEUM_FUZZING, which only the
-// libFuzzer build defines, so the replay of the kept inputs stays green meanwhile.
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,6 +24,21 @@ inline void Check(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+// Checks of faults whose mends are still to land run in the libFuzzer build only, so the replay
+// of the kept inputs stays green meanwhile; MUSEUM_FUZZ_PENDING=off leaves them out there too, so
+// a known fault does not stop the hunt for others.
+inline bool PendingChecks() {
+#ifdef MUSEUM_FUZZING
+    static const bool on = [] {
+        const char* setting = std::getenv("MUSEUM_FUZZ_PENDING");
+        return !setting || std::string_view(setting) != "off";
+    }();
+    return on;
+#else
+    return false;
+#endif
 }
 
 // Readers warn about what they skip; thousands of runs a second must not print each warning.

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* WRITTEN_KEY = "fuzz.written";
 
 // Every whole number the file's "ints" holds is read as itself or not at all, never wrapped.
-[[maybe_unused]] void CheckWholeNumbers(const nlohmann::json& file) {
+void CheckWholeNumbers(const nlohmann::json& file) {
     if (!file.is_object() || !file.contains("ints") || !file["ints"].is_object()) return;
     for (const auto& [key, value] : file["ints"].items()) {
         if (!value.is_number_integer() || key == WRITTEN_KEY) continue;
@@ -30,7 +30,7 @@ constexpr const char* WRITTEN_KEY = "fuzz.written";
 }
 
 // A section that is there but not an object is set aside rather than dropped by the next write.
-[[maybe_unused]] bool HasMalformedSection(const nlohmann::json& file) {
+bool HasMalformedSection(const nlohmann::json& file) {
     if (!file.is_object()) return false;
     for (const char* section : {"strings", "ints"})
         if (file.contains(section) && !file[section].is_object()) return true;
@@ -50,26 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::Host host(settings);
     host::Preferences::Forget();
     auto file = host::json::Parse(text);
-    [[maybe_unused]] bool malformedSection = file && HasMalformedSection(*file);
+    bool malformedSection = file && HasMalformedSection(*file);
 
     host::Preferences::HasKey(WRITTEN_KEY);
-#ifdef MUSEUM_FUZZING
-    if (file) CheckWholeNumbers(*file);
-#endif
+    // These hold once whole numbers are never wrapped and a malformed section is set aside.
+    bool pending = fuzz::PendingChecks() && file;
+    if (pending) CheckWholeNumbers(*file);
     host::Preferences::SetString(WRITTEN_KEY, "written");
     host::Preferences::SetInt(WRITTEN_KEY, 7);
     host::Preferences::Forget();
     fuzz::Check(host::Preferences::GetString(WRITTEN_KEY) == "written",
                 "a stored text is read after a restart");
     fuzz::Check(host::Preferences::GetInt(WRITTEN_KEY) == 7, "a stored number is read after a restart");
-#ifdef MUSEUM_FUZZING
-    if (file) CheckWholeNumbers(*file);
-    if (malformedSection) {
+    if (pending) CheckWholeNumbers(*file);
+    if (pending && malformedSection) {
         size_t files = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
         fuzz::Check(files > 1, "a malformed section is set aside");
     }
-#endif
     host::Preferences::Forget();
     return 0;
 }

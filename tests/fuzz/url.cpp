@@ -17,7 +17,7 @@ struct Parsed {
     bool password = false;
 };
 
-[[maybe_unused]] Parsed ParseWithCurl(const std::string& url) {
+Parsed ParseWithCurl(const std::string& url) {
     Parsed parsed;
     CURLU* handle = curl_url();
     fuzz::Check(handle != nullptr, "libcurl makes a URL handle");
@@ -44,14 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string url(text);
     std::string shown = host::WithoutUserInfo(url);
     fuzz::Check(shown.size() <= url.size(), "taking the user information off never adds to an address");
-#ifdef MUSEUM_FUZZING
     // Holds once the user information is taken off with libcurl's own parser.
+    if (!fuzz::PendingChecks()) return 0;
     auto after = ParseWithCurl(shown);
     fuzz::Check(!after.read || (!after.user && !after.password),
                 "no user information left by libcurl's parse");
     auto before = ParseWithCurl(url);
     fuzz::Check(!before.read || before.user || before.password || shown == url,
                 "an address without user information is kept as it is");
-#endif
     return 0;
 }
