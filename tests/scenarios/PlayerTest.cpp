@@ -44,22 +44,20 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
     EXPECT_TRUE(InOrder(
         run.output,
         {"scene Startup\n", "info: Data loading finished", "scene MinimapScene\n",
-         "  interface in scene MinimapScene:\n    MenuUI at 0 0 size 1920 1080\n", "> point Minimap/HallModels/HallOfFame\n",
-         // The model under the pointer is outlined and its button highlighted...
-         "    [OutlineEffect] groups=[[&\"Minimap/HallModels/HallOfFame\":MeshRenderer]] rebuilds=",
-         "> print MenuUI/HallOfFameButton\n", " pictureScale=1.3 titleBold=true\n",
-         // ...until the pointer is on empty space.
-         "> point 100 600\n", "    [OutlineEffect] groups=[] rebuilds=", "> print MenuUI/HallOfFameButton\n",
-         " pictureScale=1 titleBold=false\n", "> tap MenuUI/HallOfFameButton\n",
-         "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n",
-         "  waited 60 frames; scene HallOfFame\n",
-         "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1920 1080\n", "  scene HallOfFame\n",
-         "    - Respawn tag=Respawn\n", "> tap HallOfFame/TVScreen\n", "  hub panel: LibraryPanel\n",
-         "> tap HallOfFame/Tablet\n", "  hub panel: ExhibitListPanel\n",
-         "> tap Systems/LevelLoader/MainUI/MenuBar/MenuButton\n", "scene MinimapScene\n",
-         "  interface in scene MinimapScene:\n    MenuUI at 0 0 size 1920 1080\n", "> quit\n"}))
+         // The model under the pointer highlights its button.
+         "> point Minimap/HallModels/HallOfFame\n", "> print MenuUI/HallOfFameButton\n",
+         " pictureScale=1.3 titleBold=true\n", "> tap MenuUI/HallOfFameButton\n",
+         "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n", "  waited 60 frames; scene HallOfFame\n",
+         "TutorialPanel/CloseButton at ", "  grounded yes\n", "> tap HallOfFame/TVScreen\n",
+         "  tapped Systems/LevelLoader/MainUI/Hub/LibraryPanel/Items/Content/Item301 at ",
+         "  tapped Systems/LevelLoader/MainUI/Hub/LibraryPanel/CloseButton at ", "> tap trophy_mountain_cup\n",
+         "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1920 1080\n",
+         "          CommentsButton at ", "  hub panel: ExhibitPanel\n",
+         "  tapped Systems/LevelLoader/MainUI/MenuBar/QuizButton at ",
+         "> tap Systems/LevelLoader/MainUI/MenuBar/MenuButton\n", "scene MinimapScene\n", "> quit\n"}))
         << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("failed: "), std::string::npos) << run.output;
 }
 
 TEST(Player, VisitScriptMistakesAreToldWithTheirLine) {
