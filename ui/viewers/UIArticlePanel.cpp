@@ -1,6 +1,5 @@
 #include "ui/viewers/UIArticlePanel.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,6 +22,12 @@ bool IsRelative(std::string_view address) {
         if (c == '/' || c == '?' || c == '#') break;
     }
     return true;
+}
+
+// Whether the `src="` at `at` opens an attribute, which follows a blank: not the end of a longer
+// name ("data-src") nor a tag's own name, so broken markup is left as it came.
+bool IsAttributeStart(std::string_view html, size_t at) {
+    return at > 0 && std::string_view(" \t\r\n\f").find(html[at - 1]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -65,19 +70,22 @@ std::string UIArticlePanel::ComposeBody(const std::string& articleContent) const
     const std::string base = host::WithoutUserInfo(Constants::APP_URL());
     std::string out;
     out.reserve(html.size());
-    size_t from = 0;
-    for (size_t at; (at = html.find(opening, from)) != std::string::npos;) {
+    size_t copied = 0;
+    for (size_t at = html.find(opening); at != std::string::npos; at = html.find(opening, at + 1)) {
         size_t valueStart = at + opening.size();
-        size_t valueEnd = std::min(html.find('"', valueStart), html.size());
-        out.append(html, from, valueStart - from);
+        size_t valueEnd = html.find('"', valueStart);
+        if (!IsAttributeStart(html, at) || valueEnd == std::string::npos) continue;
         std::string_view address = std::string_view(html).substr(valueStart, valueEnd - valueStart);
         // An empty source names no picture, so it gets no address either.
-        std::optional<std::string> resolved;
-        if (!address.empty() && IsRelative(address)) resolved = host::ResolveAddress(base, address);
-        out += resolved ? std::string_view(*resolved) : address;
-        from = valueEnd;
+        if (address.empty() || !IsRelative(address) || address.find_first_of("<>") != std::string_view::npos)
+            continue;
+        auto resolved = host::ResolveAddress(base, address);
+        if (!resolved) continue;
+        out.append(html, copied, valueStart - copied);
+        out += *resolved;
+        copied = valueEnd;
     }
-    out.append(html, from);
+    out.append(html, copied);
     return out;
 }
 

@@ -106,6 +106,30 @@ TEST_F(ArticleBookTest, PicturesResolveAgainstTheServerAndItsPasswordIsNeitherSh
     for (const auto& line : log->Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
+TEST(ArticleBodyTest, OnlyPictureSourcesAreResolvedSoTheBodyKeepsItsPictures) {
+    ASSERT_TRUE(Constants::ConfigureAppUrl("https://morvane.example/museum/"));
+    UIArticlePanel panel;
+    struct Case {
+        std::string body, composed;
+    };
+    const std::vector<Case> cases = {
+        {R"(<img src="a.jpg"><img alt="x" src="/b.jpg">)",
+         R"(<img src="https://morvane.example/museum/a.jpg"><img alt="x" src="https://morvane.example/b.jpg">)"},
+        // Not a source of its own, or no address at all: left as it came.
+        {R"(<img data-src="a.jpg" src="data:image/png;base64,AA==">)",
+         R"(<img data-src="a.jpg" src="data:image/png;base64,AA==">)"},
+        {R"(<src="><head><o><img src)", R"(<src="><head><o><img src)"},
+        {R"(<img src="a.jpg)", R"(<img src="a.jpg)"},
+        {R"(<img src="<b>"><i>"</i>)", R"(<img src="<b>"><i>"</i>)"},
+    };
+    for (const auto& [body, composed] : cases) {
+        EXPECT_EQ(panel.ComposeBody(body), composed) << body;
+        EXPECT_EQ(host::HtmlPanel::RenderHtml(panel.ComposeBody(body)).imageSources.size(),
+                  host::HtmlPanel::RenderHtml(body).imageSources.size())
+            << body;
+    }
+}
+
 TEST_F(ArticleBookTest, AFailedDownloadLeavesTheBodyEmptyAndStillSuggests) {
     article->htmlContent->html = "<p>the article before</p>";
     article->SetArticle(Entry(902));  // the API answers 404
