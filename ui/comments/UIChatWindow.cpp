@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/DataManager.h"
+#include "content/FollowLanguage.h"
 #include "content/ProfileController.h"
 #include "host/core/Log.h"
 #include "ui/common/ListBuilder.h"
@@ -13,6 +14,22 @@
 
 void UIChatWindow::ShowIndicator(bool on) {
     if (loadingIndicator) loadingIndicator->SetActive(on);
+}
+
+void UIChatWindow::OnEnabled() {
+    FollowLanguage(*this, &UIChatWindow::Localize, true);
+    FillChat();
+}
+
+void UIChatWindow::OnDisabled() {
+    FollowLanguage(*this, &UIChatWindow::Localize, false);
+}
+
+void UIChatWindow::ShowTitle() {
+    if (!commentsText) return;
+    std::string title = LocalizationText::GetText("@Comments");
+    if (shownCount >= 0) title += " (" + std::to_string(shownCount) + ")";
+    commentsText->text = std::move(title);
 }
 
 void UIChatWindow::FillChat() {
@@ -23,7 +40,8 @@ void UIChatWindow::FillChat() {
 
 host::Task UIChatWindow::FillChatCoroutine() {
     ShowIndicator(true);
-    if (commentsText) commentsText->text = "Comments";
+    shownCount = -1;
+    ShowTitle();
     if (chatRoot) ui::HideRows(*chatRoot, 0);
 
     const int commentId = CommentId();
@@ -46,7 +64,8 @@ host::Task UIChatWindow::FillChatCoroutine() {
         ShowIndicator(false);
         co_return;
     }
-    if (commentsText) commentsText->text = "Comments (" + std::to_string(received->size()) + ")";
+    shownCount = static_cast<int>(received->size());
+    ShowTitle();
 
     host::Task rows = ui::BuildRowsPerFrame<DBComment>(ui::ListSpec{chatRoot, chatItemPrefab}, *received,
                                                        [](host::Object& row, const DBComment& comment) {

@@ -39,7 +39,10 @@ public:
     host::Task FillChatCoroutine();
     host::Task PostCommentCoroutine();
 
-    void OnEnabled() override { FillChat(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // The title again in the language chosen now; on every "Localize" while shown.
+    void Localize() { ShowTitle(); }
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -60,6 +63,9 @@ public:
 private:
     int CommentId() const { return generalChat ? GENERAL_CHAT_ID : exhibitId; }
     void ShowIndicator(bool on);
+    void ShowTitle();
+
+    int shownCount = -1;  // the comments listed under the title, -1 before they came
 };
 
 // One comment row.

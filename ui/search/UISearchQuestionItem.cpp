@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/DataManager.h"
+#include "content/FollowLanguage.h"
 #include "content/LocalizationText.h"
 #include "content/UISpriteDownload.h"
 #include "host/core/Log.h"
@@ -19,10 +20,12 @@ std::string Upper(std::string_view key) {
 
 void UISearchQuestionItem::OnEnabled() {
     if (std::find(itemsList.begin(), itemsList.end(), this) == itemsList.end()) itemsList.push_back(this);
+    FollowLanguage(*this, &UISearchQuestionItem::Localize, true);
 }
 
 void UISearchQuestionItem::OnDisabled() {
     std::erase(itemsList, this);
+    FollowLanguage(*this, &UISearchQuestionItem::Localize, false);
 }
 
 const DBItemSearch::SearchQuestion* UISearchQuestionItem::Question() const {
@@ -37,9 +40,8 @@ void UISearchQuestionItem::SetItem(int number, std::shared_ptr<DBItemSearch> ite
     currentSearch = std::move(itemSearch);
     const DBItemSearch::SearchQuestion* question = Question();
     if (!question) return;
-    if (numberText)
-        numberText->text = LocalizationText::GetText("@Question") + " " + std::to_string(number + 1);
     if (questionText) questionText->text = question->question;
+    ShowNumber();
     SetItemStatus();
 }
 
@@ -49,7 +51,22 @@ SearchStatus UISearchQuestionItem::GetCurrentStatus() const {
     return ItemSearchController::instance->GetItemSearchStatus(currentSearch->id, question->exhibitId);
 }
 
+void UISearchQuestionItem::ShowNumber() {
+    if (numberText)
+        numberText->text = LocalizationText::GetText("@Question") + " " + std::to_string(questionNumber + 1);
+}
+
+void UISearchQuestionItem::Localize() {
+    if (!Question()) return;
+    ShowNumber();
+    ShowStatus(false);  // the found picture stays
+}
+
 void UISearchQuestionItem::SetItemStatus() {
+    ShowStatus(true);
+}
+
+void UISearchQuestionItem::ShowStatus(bool loadPicture) {
     const DBItemSearch::SearchQuestion* question = Question();
     if (!question) return;
     host::Ref<host::Sprite> background;
@@ -59,6 +76,7 @@ void UISearchQuestionItem::SetItemStatus() {
         case SearchStatus::ItemFound: {
             background = foundSprite;
             label = Upper("@ItemFound");
+            if (!loadPicture) break;
             std::shared_ptr<DBBaseItem> exhibit =
                 DataManager::instance ? DataManager::instance->GetBaseItemById(question->exhibitId) : nullptr;
             auto* download = GetObject().GetComponent<UISpriteDownload>();

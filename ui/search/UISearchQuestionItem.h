@@ -36,6 +36,8 @@ public:
 
     void SetItem(int number, std::shared_ptr<DBItemSearch> itemSearch);
     void SetItemStatus();
+    // The texts again in the language chosen now; on every "Localize" while shown.
+    void Localize();
     SearchStatus GetCurrentStatus() const;
     void StartItemSearch();
     static void SetAllItemStatus();
@@ -57,4 +59,6 @@ public:
 
 private:
     const DBItemSearch::SearchQuestion* Question() const;
+    void ShowNumber();
+    void ShowStatus(bool loadPicture);
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/EventManager.h"
+#include "content/LocalizationText.h"
 #include "content/UISpriteDownload.h"
 #include "host/ui/InputField.h"
 #include "tests/ui/viewers/ViewerFixture.h"
@@ -19,9 +21,22 @@ const std::string TWO_COMMENTS =
     R"({"authorName":"Ben","commentText":"Heavy rifle","commentDate":"2026-12-02",)"
     R"("profilePicUrl":"https://pics.example/ben.png"}]})";
 
+const std::string TABLE = R"(<?xml version="1.0" encoding="utf-8"?>
+<LocalizationText><TextKeys>
+  <TextKey name="@Comments"><en>Comments</en><de>Kommentare</de></TextKey>
+</TextKeys></LocalizationText>
+)";
+
 class ChatWindowTest : public viewers::ViewerTest {
 protected:
+    ChatWindowTest() {
+        LocalizationText::ResetClassState();
+        WritePackageFile("LocalizationText.xml", TABLE);
+    }
+    ~ChatWindowTest() override { LocalizationText::ResetClassState(); }
+
     void Build() {
+        host->CreateObject("Hub")->AddComponent<EventManager>();
         windowObject = host->CreateObject("Comments", nullptr, false);
         window = windowObject->AddComponent<UIChatWindow>();
         window->commentsText = host->CreateObject("Title", windowObject)->AddComponent<host::TextWidget>();
@@ -81,6 +96,20 @@ TEST_F(ChatWindowTest, AFetchShowsTheTitleWithTheCountAndOneRowAFrameInTheServer
     ASSERT_TRUE(FetchDone());
     EXPECT_EQ(window->commentsText->text, "Comments (0)");
     EXPECT_TRUE(Rows().empty());
+}
+
+// A language switch while the list is shown retitles it with the count it has.
+TEST_F(ChatWindowTest, TheTitleFollowsALanguageSwitch) {
+    api.Answer("GET", "/api/chat/12", {.body = TWO_COMMENTS});
+    LoadWeb("[]");
+    Build();
+    window->SetExhibitId(12);
+    windowObject->SetActive(true);
+    ASSERT_TRUE(FetchDone());
+    LocalizationText::SetLanguage("de");
+    EXPECT_EQ(window->commentsText->text, "Kommentare (2)");
+    LocalizationText::SetLanguage("en");
+    EXPECT_EQ(window->commentsText->text, "Comments (2)");
 }
 
 TEST_F(ChatWindowTest, AFailedFetchWarnsOnceAndLeavesNoRowsOfTheExhibitBefore) {
