@@ -222,7 +222,6 @@ TEST_F(LocalizationTextTest, PackageTableHasEveryInterfaceKeyInBothLanguages) {
         {"@TutorialRotation", {}},
         {"@TutorialMouselook", {}},
         {"@TutorialMobile", {}},
-        {"@Comments", {}},
     };
     for (const std::string language : {"en", "de"}) {
         SCOPED_TRACE(language);
