@@ -24,10 +24,25 @@ bool IsRelative(std::string_view address) {
     return true;
 }
 
-// Whether the `src="` at `at` opens an attribute, which follows a blank: not the end of a longer
-// name ("data-src") nor a tag's own name, so broken markup is left as it came.
+// Whether the `src="` at `at` opens an attribute: inside a tag, outside the quoted values before
+// it, after a blank. A longer name ("data-src"), a quoted value or text outside tags holding the
+// same letters, and broken markup are left as they came.
 bool IsAttributeStart(std::string_view html, size_t at) {
-    return at > 0 && std::string_view(" \t\r\n\f").find(html[at - 1]) != std::string_view::npos;
+    if (at == 0 || std::string_view(" \t\r\n\f").find(html[at - 1]) == std::string_view::npos) return false;
+    size_t tagStart = html.rfind('<', at);
+    if (tagStart == std::string_view::npos) return false;
+    char quote = 0;
+    for (size_t i = tagStart + 1; i < at; ++i) {
+        char c = html[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return false;
+        }
+    }
+    return quote == 0;
 }
 
 }  // namespace

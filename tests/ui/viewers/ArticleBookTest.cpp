@@ -118,6 +118,10 @@ TEST(ArticleBodyTest, OnlyPictureSourcesAreResolvedSoTheBodyKeepsItsPictures) {
         // Not a source of its own, or no address at all: left as it came.
         {R"(<img data-src="a.jpg" src="data:image/png;base64,AA==">)",
          R"(<img data-src="a.jpg" src="data:image/png;base64,AA==">)"},
+        {R"(<p>write src="a.jpg" here</p><a title=' src="b.jpg"'>)",
+         R"(<p>write src="a.jpg" here</p><a title=' src="b.jpg"'>)"},
+        {R"(<img alt=" src=" src="a.jpg">)",
+         R"(<img alt=" src=" src="https://morvane.example/museum/a.jpg">)"},
         {R"(<src="><head><o><img src)", R"(<src="><head><o><img src)"},
         {R"(<img src="a.jpg)", R"(<img src="a.jpg)"},
         {R"(<img src="<b>"><i>"</i>)", R"(<img src="<b>"><i>"</i>)"},
