@@ -116,7 +116,7 @@ std::string Runner::PrintInterface(host::Host& host) {
         if (!object.ActiveInHierarchy()) return;
         bool listed = object.layer == uiLayer;
         if (listed) {
-            std::string line = std::string(4 + 2 * depth, ' ') + object.name;
+            std::string line = std::string(4 + 2 * depth, ' ') + host::text::Escaped(object.name);
             if (auto* text = object.GetComponent<host::TextWidget>())
                 line.append(" ").append(Quoted(text->text));
             if (auto* slider = object.GetComponent<host::Slider>()) {
@@ -143,7 +143,7 @@ std::string Runner::PrintInterface(host::Host& host) {
     // The hub opens one panel at a time; say which, while the hub is shown.
     if (LevelController* hub = LevelController::instance.Get(); hub && hub->GetObject().ActiveInHierarchy()) {
         host::Object* open = hub->OpenPanel();
-        out += "  hub panel: " + (open ? open->name : std::string("none")) + "\n";
+        out += "  hub panel: " + (open ? host::text::Escaped(open->name) : std::string("none")) + "\n";
     }
     return out;
 }

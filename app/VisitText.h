@@ -10,6 +10,7 @@
 
 #include "app/VisitScript.h"
 #include "host/core/Screen.h"
+#include "host/formats/Text.h"
 
 namespace visit {
 
@@ -19,9 +20,8 @@ bool Number(std::string_view text, T& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-inline std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+// Texts as printouts show them: in quotes, escaped, so no text can forge a line of its own.
+using host::text::Quoted;
 
 inline void Say(const std::string& line) {
     std::printf("  %s\n", line.c_str());

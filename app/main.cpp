@@ -23,6 +23,7 @@
 #include "content/ProfileController.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
+#include "host/formats/Text.h"
 #include "host/net/HttpClient.h"
 #include "host/platform/Application.h"
 #include "host/platform/ShareSheet.h"
@@ -186,13 +187,14 @@ int main(int argc, char** argv) {
         host::SocialLogin::AnswerCancel();
     }
     host::ShareSheet::SetListener([](const host::ShareRequest& request) {
-        std::printf("shared: %s (subject \"%s\", chooser \"%s\")\n", request.text.c_str(),
-                    request.subject.c_str(), request.chooserTitle.c_str());
+        std::printf("shared: %s (subject %s, chooser %s)\n", host::text::Escaped(request.text).c_str(),
+                    host::text::Quoted(request.subject).c_str(),
+                    host::text::Quoted(request.chooserTitle).c_str());
         std::fflush(stdout);
     });
 
     host::Application::SetUrlListener([](const std::string& url) {
-        std::printf("opened: %s\n", host::WithoutUserInfo(url).c_str());
+        std::printf("opened: %s\n", host::text::Escaped(host::WithoutUserInfo(url)).c_str());
         std::fflush(stdout);
     });
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "host/formats/Text.h"
+
 namespace host {
 namespace {
 std::shared_ptr<LogSink>& CurrentSink() {
@@ -29,7 +31,8 @@ void Write(LogLevel level, std::string_view text) {
         sink->Write(level, text);
         return;
     }
-    std::cerr << LevelName(level) << ": " << text << '\n';
+    // Texts from content ride along in log lines: escaped, so one entry is one line.
+    std::cerr << LevelName(level) << ": " << text::Escaped(text) << '\n';
 }
 
 void Info(std::string_view text) {

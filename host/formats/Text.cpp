@@ -19,6 +19,71 @@ size_t CharacterCount(std::string_view text) {
 }
 namespace {
 
+// The length of the UTF-8 sequence at `at`, or 0 when it is not one (overlong forms and
+// surrogates included).
+size_t SequenceLength(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    if (length == 0 || at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, std::string_view text, bool quoted) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    const auto code = [&](unsigned value) {
+        out += "\\u00";
+        out += HEX[value >> 4];
+        out += HEX[value & 0xF];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t length = SequenceLength(text, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+                continue;
+            }
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (c == 0xC2 && next < 0xA0)
+                code(next);  // C1 controls: some terminals act on them
+            else
+                out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        static constexpr std::string_view SHORT = "\b\f\n\r\t", LETTERS = "bfnrt";
+        if (quoted && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (size_t at = SHORT.find(static_cast<char>(c)); at != std::string_view::npos) {
+            out += '\\';
+            out += LETTERS[at];
+        } else if (c < 0x20 || c == 0x7F) {
+            code(c);
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+}
+
 using Collators = std::map<std::string, std::unique_ptr<icu::Collator>, std::less<>>;
 
 Collators& KeptCollators() {
@@ -60,6 +125,22 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }
 
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(out, text, false);
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    AppendEscaped(out, text, true);
+    out += '"';
+    return out;
+}
 
 int Compare(std::string_view a, std::string_view b, std::string_view locale) {
     if (icu::Collator* collator = CollatorFor(locale)) {

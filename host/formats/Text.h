@@ -14,6 +14,13 @@ inline std::string Masked(std::string_view text) {
     return std::string(CharacterCount(text), '*');
 }
 
+// Texts from content as one printable line, as printouts and log lines show them: control
+// characters (C0, DEL and C1) are written as JSON escapes ("\n", "\u001b"), a byte that is not
+// UTF-8 as U+FFFD; the rest stands as it is.
+std::string Escaped(std::string_view text);
+// The same in double quotes, with quotes and backslashes escaped too: a JSON string.
+std::string Quoted(std::string_view text);
+
 // Below zero when `a` sorts before `b` in `locale`, zero when they sort alike, above zero after.
 // One collator is kept per locale, so sorting pays for it once.
 int Compare(std::string_view a, std::string_view b, std::string_view locale);

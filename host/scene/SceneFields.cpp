@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/formats/Text.h"
 #include "host/scene/ComponentRegistry.h"
 
 namespace host::scene::detail {
@@ -304,7 +305,7 @@ void PrintFloat(std::string& out, float value) {
 }
 
 void PrintString(std::string& out, std::string_view value) {
-    out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += text::Quoted(value);
 }
 
 void PrintVector2(std::string& out, const Vector2& value) {

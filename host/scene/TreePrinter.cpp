@@ -1,5 +1,6 @@
 #include "host/scene/TreePrinter.h"
 
+#include "host/formats/Text.h"
 #include "host/scene/ComponentRegistry.h"
 #include "host/scene/Layers.h"
 
@@ -8,9 +9,10 @@ namespace host {
 std::string TreePrinter::Print(const Object& object, int depth) {
     if (!object.IsAlive()) return {};
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
-    std::string out = indent + "- " + object.name;
+    // Names and tags may come from content: escaped, so each object stays one line.
+    std::string out = indent + "- " + text::Escaped(object.name);
     if (!object.ActiveSelf()) out += " (hidden)";
-    if (object.tag != "Untagged") out += " tag=" + object.tag;
+    if (object.tag != "Untagged") out += " tag=" + text::Escaped(object.tag);
     if (object.layer != 0) {
         std::string layer = Layers::LayerToName(object.layer);
         out += " layer=" + (layer.empty() ? std::to_string(object.layer) : layer);

@@ -23,4 +23,10 @@ TEST(LogToStandardError, WritesLevelAndText) {
               "warning: Can't reach api server. Loading offline data..\n");
 }
 
+TEST(LogToStandardError, ALineBreakInTheTextStaysInsideItsLine) {
+    testing::internal::CaptureStderr();
+    host::log::Info("Error Response:\nerror: forged\x1b[2J");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "info: Error Response:\\nerror: forged\\u001b[2J\n");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/formats/Text.h"
 
@@ -99,5 +101,31 @@ TEST(TextCase, MapsByTheLocalesRules) {
                 EXPECT_EQ(text::UpperFirst(test.in, test.locale), test.out);
                 break;
         }
+    }
+}
+
+TEST(TextEscape, ControlsBecomeEscapesAndTheTextStaysOneLine) {
+    struct Case {
+        std::string in, escaped, quoted;
+    };
+    const std::vector<Case> cases = {
+        {"Éclair at 5 °C", "Éclair at 5 °C", "\"Éclair at 5 °C\""},
+        {"a\nfailed: b\r\t", "a\\nfailed: b\\r\\t", "\"a\\nfailed: b\\r\\t\""},
+        {"say \"hi\" \\ o", "say \"hi\" \\ o", "\"say \\\"hi\\\" \\\\ o\""},
+        {std::string("nul\0 esc\x1b[2J del\x7f", 17), "nul\\u0000 esc\\u001b[2J del\\u007f",
+         "\"nul\\u0000 esc\\u001b[2J del\\u007f\""},
+        // C1 controls (CSI, NEL) escaped; bytes that are not UTF-8 replaced, one by one.
+        {"\xc2\x9b"
+         "2J\xc2\x85",
+         "\\u009b2J\\u0085", "\"\\u009b2J\\u0085\""},
+        {"\xff\xc3(\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd",
+         "\"\xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+        {"\xf0\x9f\x8e\xbf \xe2\x80\xa8", "\xf0\x9f\x8e\xbf \xe2\x80\xa8",
+         "\"\xf0\x9f\x8e\xbf \xe2\x80\xa8\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(text::Escaped(c.in), c.escaped);
+        EXPECT_EQ(text::Quoted(c.in), c.quoted);
     }
 }

@@ -22,4 +22,15 @@ TEST_F(TreePrinterTest, APasswordIsPrintedAsStarsAndOtherTextAsItIs) {
     EXPECT_NE(tree.find("text=\"ann@example.org\""), std::string::npos) << tree;
 }
 
+TEST_F(TreePrinterTest, NamesAndTextsFromContentStayOnTheirLines) {
+    auto* toggle = host->CreateObject("ThemeOld\n- Forged");
+    toggle->tag = "a\rb";
+    toggle->AddComponent<host::InputField>()->SetText("x\n  [Forged]");
+    const std::string tree = host::TreePrinter::Print(*toggle);
+    EXPECT_TRUE(tree.starts_with("- ThemeOld\\n- Forged tag=a\\rb\n")) << tree;
+    EXPECT_NE(tree.find("text=\"x\\n  [Forged]\""), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("\n-"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("\n  [Forged]"), std::string::npos) << tree;
+}
+
 }  // namespace
