@@ -1,6 +1,8 @@
 #include "host/platform/Preferences.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "host/assets/Resources.h"
 #include "host/core/Host.h"
@@ -42,9 +44,58 @@ void SetAside(const std::filesystem::path& file) {
     }
 }
 
-const nlohmann::json* ObjectMember(const nlohmann::json& doc, const char* key) {
-    auto found = doc.find(key);
-    return found != doc.end() && found->is_object() ? &*found : nullptr;
+// A whole number that fits an int; anything else (a fraction, a number beyond 32 bits) is refused
+// rather than wrapped.
+std::optional<int> WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())) return value.get<int>();
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+// Takes what the file holds in the store's shape; false when anything was left out (a section
+// that is not an object, an entry of the wrong kind, a section the store does not know).
+bool Take(const nlohmann::json& doc, Store& s) {
+    bool whole = true;
+    for (const auto& [section, entries] : doc.items()) {
+        const bool strings = section == "strings", ints = section == "ints";
+        if ((!strings && !ints) || !entries.is_object()) {
+            whole = false;
+            continue;
+        }
+        for (const auto& [key, value] : entries.items()) {
+            if (strings && value.is_string()) {
+                s.strings[key] = value.get<std::string>();
+            } else if (auto number = ints ? WholeNumber(value) : std::nullopt) {
+                s.ints[key] = *number;
+            } else {
+                whole = false;
+            }
+        }
+    }
+    return whole;
+}
+
+void Save(const Store& s);
+
+// What could not be read goes with a copy of the whole file, and the file keeps the rest, so the
+// next write drops nothing that was never looked at.
+void SetAsidePart(const std::filesystem::path& file, const Store& s) {
+    auto aside = file;
+    aside += ".unreadable";
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        log::Warning("Stored preferences hold entries that cannot be read and could not be set aside");
+        return;
+    }
+    log::Warning("Stored preferences hold entries that cannot be read; set aside as " +
+                 aside.filename().string() + ", keeping the rest");
+    Save(s);
 }
 
 Store& Loaded() {
@@ -55,27 +106,27 @@ Store& Loaded() {
     s.loaded = true;
     s.file = file;
     if (file.empty()) return s;
-    auto text = ReadFile(file);
-    if (!text) return s;
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return s;
+    // Something else under the name (a folder) is unreadable as well.
+    auto text = std::filesystem::is_regular_file(status) ? ReadFile(file) : std::nullopt;
     // The host's reader bounds the nesting, so no file can run the stack out.
-    auto doc = json::Parse(*text);
+    auto doc = text ? json::Parse(*text) : std::nullopt;
     if (!doc || !doc->is_object()) {
         SetAside(file);
         return s;
     }
-    if (const auto* strings = ObjectMember(*doc, "strings"))
-        for (const auto& [k, v] : strings->items())
-            if (v.is_string()) s.strings[k] = v.get<std::string>();
-    if (const auto* ints = ObjectMember(*doc, "ints"))
-        for (const auto& [k, v] : ints->items())
-            if (v.is_number_integer()) s.ints[k] = v.get<int>();
+    if (!Take(*doc, s)) SetAsidePart(file, s);
     return s;
 }
 
 void Save(const Store& s) {
     if (s.file.empty()) return;
     nlohmann::json doc = {{"strings", s.strings}, {"ints", s.ints}};
-    if (!WriteFileAtomically(s.file, doc.dump(2))) log::Warning("Stored preferences could not be written");
+    // A text that is not UTF-8 is written with replacement characters rather than thrown at.
+    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!WriteFileAtomically(s.file, text)) log::Warning("Stored preferences could not be written");
 }
 
 }  // namespace

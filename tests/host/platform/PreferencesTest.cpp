@@ -3,7 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/platform/Preferences.h"
 #include "tests/support/HostFixture.h"
@@ -74,17 +78,23 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheAppStartsWithNone) {
     const auto file = settingsDir / "preferences.json";
     const auto aside = settingsDir / "preferences.json.unreadable";
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string FOLDER = "(a folder under the file's name)";
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no JSON", "{not json"},
         {"nested beyond the reader's limit", R"({"strings":{"LANGUAGE":"de","deep":)" + deep + "}}"},
         {"no object", R"(["LANGUAGE","de"])"},
         {"a NUL byte", std::string(R"({"strings":{"LANGUAGE":"de"}})") + '\0'},
         {"empty", ""},
+        {"a folder", FOLDER},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        std::filesystem::remove(aside);
-        std::ofstream(file, std::ios::binary) << text;
+        std::filesystem::remove_all(aside);
+        std::filesystem::remove_all(file);
+        if (text == FOLDER)
+            std::filesystem::create_directories(file / "inside");
+        else
+            std::ofstream(file, std::ios::binary) << text;
         log->Clear();
         Restart();
         EXPECT_EQ(host::Preferences::GetString("LANGUAGE", "en"), "en");
@@ -92,7 +102,10 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheAppStartsWithNone) {
                   std::vector<std::string>{"warning: Stored preferences could not be read; set "
                                            "aside as preferences.json.unreadable, starting afresh"});
         EXPECT_FALSE(std::filesystem::exists(file));
-        EXPECT_EQ(Contents(aside), text);
+        if (text == FOLDER)
+            EXPECT_TRUE(std::filesystem::is_directory(aside / "inside"));
+        else
+            EXPECT_EQ(Contents(aside), text);
 
         // The next change starts a new file, which reads back without a word.
         host::Preferences::SetString("LANGUAGE", "ru");
@@ -101,6 +114,63 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheAppStartsWithNone) {
         EXPECT_EQ(host::Preferences::GetString("LANGUAGE"), "ru");
         EXPECT_TRUE(log->Lines().empty());
     }
+}
+
+TEST_F(PreferencesTest, WhatCannotBeReadIsSetAsideAndTheRestKept) {
+    const auto file = settingsDir / "preferences.json";
+    const auto aside = settingsDir / "preferences.json.unreadable";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string language;             // "-" when not stored
+        std::map<std::string, int> ints;  // the numbers read, INT_MIN + 1 for none
+    };
+    constexpr int NONE = std::numeric_limits<int>::min() + 1;
+    const std::vector<Case> cases = {
+        {"texts that are not an object", R"({"strings":"en","ints":{"points":3}})", "-", {{"points", 3}}},
+        {"numbers beyond 32 bits",
+         R"({"strings":{"LANGUAGE":"de"},"ints":{"points":99999999999,"negative":-99999999999,)"
+         R"("huge":18446744073709551615,"low":-2147483648,"high":2147483647}})",
+         "de",
+         {{"points", NONE}, {"negative", NONE}, {"huge", NONE}, {"low", -2147483648}, {"high", 2147483647}}},
+        {"a fraction and a text among the numbers",
+         R"({"ints":{"points":1.5,"level":"3","TutorialCompleted":1}})",
+         "-",
+         {{"points", NONE}, {"level", NONE}, {"TutorialCompleted", 1}}},
+        {"a number among the texts", R"({"strings":{"LANGUAGE":"de","name":7}})", "de", {{"name", NONE}}},
+        {"a section of another kind", R"({"strings":{"LANGUAGE":"de"},"floats":{"volume":0.5}})", "de", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(aside);
+        std::ofstream(file, std::ios::binary) << c.text;
+        log->Clear();
+        Restart();
+        EXPECT_EQ(host::Preferences::HasKey("LANGUAGE") ? host::Preferences::GetString("LANGUAGE") : "-",
+                  c.language);
+        for (const auto& [key, value] : c.ints) EXPECT_EQ(host::Preferences::GetInt(key, NONE), value) << key;
+        EXPECT_EQ(log->Lines(),
+                  std::vector<std::string>{"warning: Stored preferences hold entries that cannot "
+                                           "be read; set aside as preferences.json.unreadable, "
+                                           "keeping the rest"});
+        EXPECT_EQ(Contents(aside), c.text);
+        EXPECT_EQ(Contents(file).find("1215752191"), std::string::npos) << Contents(file);
+
+        // The file now holds what was read: a change and a restart find it all, without a word.
+        host::Preferences::SetString("added", "yes");
+        log->Clear();
+        Restart();
+        EXPECT_EQ(host::Preferences::GetString("added"), "yes");
+        for (const auto& [key, value] : c.ints) EXPECT_EQ(host::Preferences::GetInt(key, NONE), value) << key;
+        EXPECT_TRUE(log->Lines().empty());
+        EXPECT_EQ(Contents(aside), c.text);
+    }
+}
+
+TEST_F(PreferencesTest, ATextThatIsNotUtf8IsStoredWithReplacementCharacters) {
+    host::Preferences::SetString("name", "Ann \xff");
+    Restart();
+    EXPECT_EQ(host::Preferences::GetString("name"), "Ann \xef\xbf\xbd");
 }
 
 }  // namespace
