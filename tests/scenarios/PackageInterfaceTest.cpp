@@ -21,6 +21,7 @@
 #include "host/ui/TextWidget.h"
 #include "host/ui/Picture.h"
 #include "tests/support/AppHost.h"
+#include "ui/exhibit/UIExhibitNearList.h"
 #include "ui/quiz/UIQuizButton.h"
 #include "ui/quiz/UIQuizList.h"
 #include "ui/quiz/UIQuizPanel.h"
@@ -196,6 +197,11 @@ TEST_F(PackageInterfaceTest, ALanguageSwitchRebuildsTheShownTextsRowsIncluded) {
     auto* search = host->FindObjectOfType<UIItemSearchlist>(true);
     ASSERT_NE(search, nullptr);
     search->GetObject().SetActive(true);
+    auto* nearby = host->FindObjectOfType<UIExhibitNearList>(true);
+    ASSERT_NE(nearby, nullptr);
+    host::Object* nearbyPanel = &nearby->GetObject();
+    while (nearbyPanel->name != "ExhibitListPanel" && nearbyPanel->Parent()) nearbyPanel = nearbyPanel->Parent();
+    nearbyPanel->SetActive(true);
     StepFrames(2);
     auto rows = host->FindObjectsOfType<UISearchQuestionItem>();
     ASSERT_FALSE(rows.empty());

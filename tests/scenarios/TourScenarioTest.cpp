@@ -12,6 +12,7 @@
 
 #include "content/Constants.h"
 #include "content/DataManager.h"
+#include "content/LocalizationText.h"
 #include "content/EventManager.h"
 #include "host/navigation/NavMeshAgent.h"
 #include "host/navigation/NavMeshObstacle.h"
@@ -272,6 +273,11 @@ TEST_F(TourScenario, TheRowsShowRatingsAndThePanelMarksItsStepsAndWalksBack) {
     Tap(Button("NextButton"));
     Tap(Button("NextButton"));
     EXPECT_EQ(colours(), "iiAi");
+    EXPECT_EQ(panel.exhibitText->text, "Exhibit 2");
+    // A language switch retitles the stop shown.
+    LocalizationText::SetLanguage("de");
+    EXPECT_EQ(panel.exhibitText->text, "Exponat 2");
+    LocalizationText::SetLanguage("en");
     EXPECT_EQ(panel.exhibitText->text, "Exhibit 2");
     EXPECT_EQ(panel.tourDescription->text, Controller().currentTour->tourExhibits[1].description);
     StepFrames(1);

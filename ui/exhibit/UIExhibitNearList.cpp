@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/FollowLanguage.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "ui/common/ListBuilder.h"
@@ -43,6 +44,7 @@ ExhibitNearbyDetector* UIExhibitNearList::NearbyDetector() {
 }
 
 void UIExhibitNearList::OnEnabled() {
+    FollowLanguage(*this, &UIExhibitNearList::UpdateExhibitList, true);
     UpdateExhibitList();
     if (ExhibitNearbyDetector* detector = NearbyDetector()) {
         host::Ref<UIExhibitNearList> self = this;
@@ -54,6 +56,7 @@ void UIExhibitNearList::OnEnabled() {
 }
 
 void UIExhibitNearList::OnDisabled() {
+    FollowLanguage(*this, &UIExhibitNearList::UpdateExhibitList, false);
     if (listenedTo) listenedTo->nearbyChangedEvent.RemoveListener(listener);
     listenedTo.Reset();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/FollowLanguage.h"
 #include "content/LocalizationText.h"
 #include "host/core/Log.h"
 #include "host/ui/Picture.h"
@@ -66,18 +67,28 @@ void UITourPanel::SetTour(std::shared_ptr<DBTour> tour) {
     startTourEvent.Invoke();
 }
 
+void UITourPanel::ShowTitle(int step) {
+    titledStep = step;
+    if (!exhibitText) return;
+    exhibitText->text = step < 0 ? LocalizationText::GetText("@StartTour")
+                                 : LocalizationText::GetText("@Exhibit") + " " + std::to_string(step + 1);
+}
+
+void UITourPanel::Localize() {
+    if (currentTour) ShowTitle(titledStep);
+}
+
 void UITourPanel::SetStep(int step) {
     if (!currentTour) return;
     if (step < 0) {
         if (tourDescription) tourDescription->text = currentTour->tourDescription;
         exhibitOpened = true;
-        if (exhibitText) exhibitText->text = LocalizationText::GetText("@StartTour");
+        ShowTitle(step);
     } else if (step < StopCount()) {
         if (tourDescription)
             tourDescription->text = currentTour->tourExhibits[static_cast<size_t>(step)].description;
         exhibitOpened = false;
-        if (exhibitText)
-            exhibitText->text = LocalizationText::GetText("@Exhibit") + " " + std::to_string(step + 1);
+        ShowTitle(step);
     }
     if (TourController* controller = Controller("send the guide")) {
         host::Ref<host::Object> self = &GetObject();
@@ -126,10 +137,12 @@ void UITourPanel::FinishTour(bool completed) {
 }
 
 void UITourPanel::OnEnabled() {
+    FollowLanguage(*this, &UITourPanel::Localize, true);
     if (tourCompleted) FinishTour(true);
 }
 
 void UITourPanel::OnDisabled() {
+    FollowLanguage(*this, &UITourPanel::Localize, false);
     StopAllTasks();
 }
 

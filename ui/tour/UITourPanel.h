@@ -33,6 +33,7 @@ public:
 
     std::shared_ptr<DBTour> currentTour;
     int currentStep = -1;  // -1: the introduction
+    int titledStep = -1;   // the step whose title is shown
     bool exhibitOpened = true;
     bool tourCompleted = false;
 
@@ -48,6 +49,8 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    // The step's title again in the language chosen now; on every "Localize" while shown.
+    void Localize();
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -70,4 +73,5 @@ public:
 private:
     std::vector<host::Ref<host::Object>> marks;
     int StopCount() const;
+    void ShowTitle(int step);
 };
