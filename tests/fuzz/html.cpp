@@ -1,6 +1,6 @@
 // Article bodies as the article viewer composes them and the HTML panel renders them: every
-// picture source listed is shown in the text, and putting the server's address before relative
-// sources changes addresses, never which pictures there are.
+// picture source listed is shown in the text, a relative source joined to the server's address
+// gets no double slash, and the joining changes addresses, never which pictures there are.
 #include "content/Constants.h"
 #include "host/ui/HtmlPanel.h"
 #include "tests/fuzz/Harness.h"
@@ -24,13 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto plain = Render(body);
     UIArticlePanel panel;
     auto composed = Render(panel.ComposeBody(body));
-    if (!fuzz::PendingChecks()) return 0;
-    // These hold once relative sources are joined with libcurl's URL API and only picture sources
-    // are rewritten: a text scan for `src="` also rewrites broken markup, which then parses otherwise.
-    fuzz::Check(composed.imageSources.size() == plain.imageSources.size(),
-                "composing the body keeps its pictures");
-    for (const auto& source : composed.imageSources)
-        fuzz::Check(!source.starts_with(Constants::APP_URL() + "/"),
-                    "a root-relative source gets no double slash");
+    const auto& before = plain.imageSources;
+    const auto& after = composed.imageSources;
+    if (after.size() == before.size())
+        for (size_t i = 0; i < after.size(); ++i)
+            fuzz::Check(after[i] == before[i] || !after[i].starts_with(Constants::APP_URL() + "/"),
+                        "a root-relative source gets no double slash");
+    // Holds once only the sources of pictures are rewritten: a text scan for `src="` also
+    // rewrites text and broken markup, which then parses otherwise.
+    if (fuzz::PendingChecks())
+        fuzz::Check(after.size() == before.size(), "composing the body keeps its pictures");
     return 0;
 }
