@@ -257,6 +257,40 @@ TEST_F(SpriteDownloadTest, HidingTheDownloadingWidgetHandsTheTurnToTheNextWaiter
     EXPECT_FALSE(UISpriteDownload::spriteDownloading);
 }
 
+// Does what it is told whenever its object is hidden.
+class HandsOn : public host::Behaviour {
+public:
+    std::function<void()> onHidden;
+    void OnDisabled() override {
+        if (onHidden) onHidden();
+    }
+};
+
+TEST_F(SpriteDownloadTest, AWidgetHiddenByItsOwnDownloadNeverGivesBackTheTurnTakenAfterIt) {
+    ServePicture("/pics/done.png", 2, 2);
+    api.Answer("GET", "/pics/next.png",
+               {.status = 200, .body = {}, .contentType = "image/png", .hang = true});
+    ServePicture("/pics/last.png", 2, 2);
+    // The widget is its own progress panel: the end of its download hides it while the download's
+    // code still runs, and what goes with it hands the turn on at once.
+    UISpriteDownload* done = Widget("Done");
+    done->downloadProgressPanel = &done->GetObject();
+    UISpriteDownload* next = Widget("Next");
+    UISpriteDownload* last = Widget("Last");
+    done->GetObject().AddComponent<HandsOn>()->onHidden = [&] { next->LoadSprite(Url("/pics/next.png")); };
+
+    done->LoadSprite(Url("/pics/done.png"));
+    ASSERT_TRUE(StepUntil([&] { return !done->GetObject().ActiveSelf(); }));
+    ASSERT_TRUE(next->isDownloadActive);
+    EXPECT_TRUE(UISpriteDownload::spriteDownloading) << "the turn is the next widget's";
+
+    last->LoadSprite(Url("/pics/last.png"));
+    ASSERT_TRUE(StepUntil([&] { return RequestsFor("/pics/next.png") == 1; }));
+    StepFrames(5);
+    EXPECT_EQ(RequestsFor("/pics/last.png"), 0u) << "a second download while the next one runs";
+    EXPECT_FALSE(last->isDownloadActive);
+}
+
 TEST_F(SpriteDownloadTest, RemoveOnDisableDestroysTheCachedPictureForEveryWidgetShowingIt) {
     ServePicture("/pics/album1.png", 2, 2);
     const std::string url = Url("/pics/album1.png");
