@@ -4,26 +4,16 @@
 // plain vector of the records.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "bench/GeneratedCatalogue.h"
+#include "bench/LibraryPanel.h"
 #include "bench/RatioReporter.h"
 #include "content/DataManager.h"
-#include "content/ObjectPooler.h"
-#include "host/core/Host.h"
-#include "host/formats/Json.h"
-#include "host/platform/Preferences.h"
-#include "host/ui/TextWidget.h"
-#include "host/ui/Toggle.h"
 #include "ui/common/Sorting.h"
-#include "ui/common/UIBasicElementItem.h"
-#include "ui/library/UILibrary.h"
-#include "ui/library/UIThemeToggle.h"
 
 namespace {
 
@@ -63,60 +53,9 @@ RAWDBDataContainer Catalogue() {
     return c;
 }
 
-// A host with the store loaded, a pool, and a shown library with its toggles and row template.
-struct Library {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "museum-bench-library";
-    std::unique_ptr<host::Host> host;
-    UILibrary* library = nullptr;
-
-    Library() {
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "db_local.json", std::ios::binary) << host::json::Write(Catalogue());
-        DataManager::ResetClassState();
-        host::HostSettings settings;
-        settings.packageDir = dir;
-        settings.settingsDir = dir / "settings";
-        host = std::make_unique<host::Host>(settings);
-        host::Preferences::SetString("LANGUAGE", "en");
-        host->CreateObject("Pool")->AddComponent<ObjectPooler>();
-        host->CreateObject("store")->AddComponent<DataManager>();
-        host->Step(1.0f / 60);
-
-        host::Object* panel = host->CreateObject("Library", nullptr, false);
-        library = panel->AddComponent<UILibrary>();
-        library->parentRoot = host->CreateObject("Content", panel);
-        host->CreateObject("Heading", library->parentRoot.Get());
-        host->CreateObject("Divider", library->parentRoot.Get());
-        host::Object* row = host->CreateObject("Row", nullptr, false);
-        auto* item = row->AddComponent<UIBasicElementItem>();
-        item->itemName = host->CreateObject("Name", row)->AddComponent<host::TextWidget>();
-        item->typeText = host->CreateObject("Type", row)->AddComponent<host::TextWidget>();
-        item->dateText = host->CreateObject("Date", row)->AddComponent<host::TextWidget>();
-        library->itemPrefab = row;
-        library->typesRoot = host->CreateObject("Types", panel);
-        library->typesPrefab = ToggleTemplate<UITypeItemFilter>("ApplyItemFilter");
-        library->themeParentRoot = host->CreateObject("Themes", panel);
-        library->themePrefab = ToggleTemplate<UIThemeToggle>("SetThemeFilter");
-        library->toggleGroupSwitcher = panel->AddComponent<UIToggleGroupSwitcher>();
-        library->themeGroupToggle = panel->AddComponent<UIToggleGroupSwitcher>();
-        panel->SetActive(true);
-        host->Step(1.0f / 60);
-    }
-    template <class T>
-    host::Object* ToggleTemplate(const char* operation) {
-        host::Object* object = host->CreateObject("Toggle", nullptr, false);
-        auto* toggle = object->AddComponent<host::Toggle>();
-        auto* behaviour = object->AddComponent<T>();
-        toggle->SetIsOnWithoutNotify(true);
-        toggle->onValueChanged.sceneListeners.push_back({nullptr, behaviour, operation, std::nullopt});
-        return object;
-    }
-    ~Library() {
-        host.reset();
-        DataManager::ResetClassState();
-        ObjectPooler::ResetClassState();
-        std::filesystem::remove_all(dir);
-    }
+// The library over that catalogue, shown.
+struct Library : bench::LibraryPanel {
+    Library() : LibraryPanel(Catalogue()) { Show(); }
 };
 
 void LibraryRebuild(benchmark::State& state) {

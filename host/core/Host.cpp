@@ -88,6 +88,10 @@ bool Host::Exists() {
 // ---- Frame loop ----
 
 void Host::Step(float dt) {
+    struct FrameMark {
+        bool& inFrame;
+        ~FrameMark() { inFrame = false; }
+    } mark{inFrame = true};
     if (dt < 0) dt = 0;
     ++frameCount;
     unscaledDeltaTime = dt;

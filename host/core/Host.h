@@ -76,6 +76,8 @@ public:
     float FixedStep() const { return settings.fixedStep; }
     long long FrameCount() const { return frameCount; }
     bool InPhysicsStep() const { return inPhysics; }
+    // Inside Step: work asked now can still wait for this frame's end.
+    bool InFrame() const { return inFrame; }
 
     // How many times an object's own shown flag has been switched off: a caller that found
     // objects shown knows they still are while this stays the same.
@@ -203,6 +205,7 @@ private:
     long long taskOrder = 0;
     TaskRoot* runningTask = nullptr;
     bool inEndOfFrame = false;
+    bool inFrame = false;
 
     std::vector<Object*> destroyedObjects;
     std::vector<Component*> destroyedComponents;

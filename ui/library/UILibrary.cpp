@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "content/DataManager.h"
+#include "host/core/Host.h"
 #include "host/core/Log.h"
 #include "host/ui/Toggle.h"
 #include "ui/common/ListBuilder.h"
@@ -48,11 +49,12 @@ void UILibrary::OnCreated() {
 }
 
 void UILibrary::OnEnabled() {
-    UpdateExhibitList(searchNameFilter, searchThemeFilter, searchSorting);
+    FilterSearch();
 }
 
 void UILibrary::OnDisabled() {
     StopAllTasks();
+    rebuildAsked = false;
 }
 
 void UILibrary::BuildTypeToggles() {
@@ -158,6 +160,20 @@ void UILibrary::SortList(List<DBBaseItem>& libraryItems, Sorting sortingMethod, 
 }
 
 void UILibrary::FilterSearch() {
+    // Many toggles may ask in one frame (every theme toggle on its first frame, a group switch):
+    // within a frame the list is rebuilt once, at its end, with the choices as they are by then.
+    if (!host::Host::Current().InFrame() || !GetObject().ActiveInHierarchy()) {
+        UpdateExhibitList(searchNameFilter, searchThemeFilter, searchSorting);
+        return;
+    }
+    if (rebuildAsked) return;
+    rebuildAsked = true;
+    StartTask(RebuildAtEndOfFrame());
+}
+
+host::Task UILibrary::RebuildAtEndOfFrame() {
+    co_await host::EndOfFrame();
+    rebuildAsked = false;
     UpdateExhibitList(searchNameFilter, searchThemeFilter, searchSorting);
 }
 

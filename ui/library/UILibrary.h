@@ -10,6 +10,7 @@
 
 #include "content/Records.h"
 #include "host/core/Object.h"
+#include "host/core/Task.h"
 #include "host/scene/ComponentRegistry.h"
 #include "ui/common/Sorting.h"
 #include "ui/library/UIToggleGroupSwitcher.h"
@@ -78,5 +79,8 @@ public:
 private:
     void BuildTypeToggles();
     void BuildThemeToggles();
+    host::Task RebuildAtEndOfFrame();
     void UpdateTypeCounts(const List<DBBaseItem>& entries);
+
+    bool rebuildAsked = false;
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/Task.h"
@@ -14,6 +15,19 @@
 #include "ui/library/UILibrary.h"
 #include "ui/library/UIThemeToggle.h"
 #include "world/hub/HubPanels.h"
+
+namespace {
+
+// On the row template: counts the rows shown, so a test sees how often the list was rebuilt.
+class RowShowCount : public host::Behaviour {
+public:
+    static inline int shown = 0;
+    void OnEnabled() override { ++shown; }
+};
+
+}  // namespace
+
+HOST_COMPONENT(RowShowCount);
 
 namespace {
 
@@ -46,6 +60,8 @@ protected:
         ui.Element("Spacer", {0, 540, 800, 20}, library->parentRoot.Get());
         host::Object* row = &ui.Panel("Row", {0, 0, 800, 60})->GetObject();
         auto* rowItem = row->AddComponent<UIBasicElementItem>();
+        row->AddComponent<RowShowCount>();
+        RowShowCount::shown = 0;
         rowItem->itemName = ui.Text("Name", {0, 0, 800, 60}, "", row);
         row->SetActive(false);
         library->itemPrefab = row;
@@ -165,6 +181,32 @@ TEST_F(UILibraryTest, TheRebuildFollowsEveryFilterAndOrderWithTheMostViewedFirst
         EXPECT_EQ(Labels(), c.labels) << c.what;
     }
     EXPECT_EQ(library->searchTypeFilter, (std::vector<std::string>{"Video"}));
+}
+
+TEST_F(UILibraryTest, ManyAsksInOneFrameRebuildTheListOnceAtItsEnd) {
+    std::function<void()> inFrame = [&] { panelObject->SetActive(true); };
+    host->AddInputHook([&] {
+        if (auto run = std::exchange(inFrame, nullptr)) run();
+    });
+    // Shown within a frame, as a tap shows it: the showing and each theme toggle's first frame
+    // ask, and the list is built once, with every theme chosen.
+    StepFrames(1);
+    EXPECT_EQ(Rows(), "apple pie, Banana, Éclair, zebra run, ezra");
+    EXPECT_EQ(Labels(), "Image (1), Video (2), Book (1), Article (1)");
+    EXPECT_EQ(RowShowCount::shown, 5);
+
+    // The scene's group switches, an order and a name in one frame: one rebuild with the last.
+    RowShowCount::shown = 0;
+    inFrame = [&] {
+        library->themeGroupToggle->SwitchToggles(false);
+        library->themeGroupToggle->SwitchToggles(true);
+        library->SetSearchSort(Sorting::NameZA);
+        library->SetNameFilter("R");
+    };
+    StepFrames(1);
+    EXPECT_EQ(Rows(), "zebra run, ezra, Éclair");
+    EXPECT_EQ(Labels(), "Image (1), Video (2), Book (1), Article (1)");
+    EXPECT_EQ(RowShowCount::shown, 3);
 }
 
 TEST_F(UILibraryTest, TheHubReachesTheVideosOnlySwitchThroughThePanel) {
