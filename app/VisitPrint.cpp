@@ -115,6 +115,8 @@ std::string Runner::PrintInterface(host::Host& host) {
     std::function<void(host::Object&, int)> visit = [&](host::Object& object, int depth) {
         if (!object.ActiveInHierarchy()) return;
         bool listed = object.layer == uiLayer;
+        // A text switched off (a field's hint once something is typed) is not on the screen.
+        if (auto* text = object.GetComponent<host::TextWidget>(); text && !text->IsEnabled()) listed = false;
         if (listed) {
             std::string line = std::string(4 + 2 * depth, ' ') + host::text::Escaped(object.name);
             if (auto* text = object.GetComponent<host::TextWidget>())

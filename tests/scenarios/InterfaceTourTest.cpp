@@ -96,10 +96,13 @@ TEST(InterfaceTour, EveryPanelOpensOnTopInsideTheScreenAndClosesByATap) {
         {"drag 1300 500 1600 500 0.5 seconds\ntap Guide\n", "TourListPanel"},
         {"tap " + HUB + "GuideVideoPanel/CloseButton\n", "TourListPanel"},
         {"tap " + HUB + "TourListPanel/CloseButton\n", "none"},
-        // A hall left with a panel open.
-        {"tap Guide\n", "TourListPanel"},
+        // A tour's panel comes back once a list opened over it is closed.
+        {"tap Guide\ntap 960 750\n", "TourPanel"},
+        {"tap " + BAR + "QuizButton\n", "QuizListPanel"},
+        {"tap " + HUB + "QuizListPanel/CloseButton\n", "TourPanel"},
+        // A hall left during the tour opens the next time with no panel and no tour.
         {"tap " + BAR + "MenuButton\nwait 30 frames\ntap MenuUI/HallOfFameButton\nwait until portrait_wall "
-         "shown\nwait 2 frames\n",
+         "shown\nwait 2 frames\nprint tour\n",
          "none"},
     };
     std::string script;
@@ -123,8 +126,30 @@ TEST(InterfaceTour, EveryPanelOpensOnTopInsideTheScreenAndClosesByATap) {
         if (step.onTop == "none") {
             EXPECT_EQ(block.find("TourPanel at"), std::string::npos) << block;
         }
+        // Every finger has lifted: no pad is left on the screen, and no hint over typed text.
+        EXPECT_EQ(block.find("Control at"), std::string::npos) << block;
+        if (block.find("Text \"Quiet Trigger\"") != std::string::npos) {
+            EXPECT_EQ(block.find("Placeholder \"Search by name\""), std::string::npos) << block;
+        }
     }
     EXPECT_EQ(run.output.find("failed:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("tour: none in progress"), std::string::npos) << run.output;
+}
+
+TEST(InterfaceTour, AMenuBarListOpenedOverTheVenueViewBringsThePlayerBack) {
+    std::ofstream("venue.visit") << "invoke Systems/LevelLoader LoadScene Track\nwait until Track/VenueGlobe shown\n"
+                                    "wait 2 frames\ntap " + HUB + "TutorialPanel/CloseButton\n"
+                                    "tap Track/VenueGlobe\nwait 2 frames\nprint interface\n"
+                                    "tap " + BAR + "QuizButton\nwait 2 frames\n"
+                                    "tap " + HUB + "QuizListPanel/CloseButton\nwait 2 frames\n"
+                                    "print interface\nprint player\nquit\n";
+    PlayerRun run = scenarios::RunPlayer({"--package", MUSEUM_PACKAGE_DIR, "--script", "venue.visit"}, {},
+                                         "/dev/null", 60);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(scenarios::InOrder(run.output, {"  hub panel: VenueViewerPanel\n",
+                                                "> tap " + BAR + "QuizButton", "  hub panel: none\n",
+                                                "  player Player at ", "  grounded yes\n"}))
+        << run.output;
 }
 
 }  // namespace

@@ -102,6 +102,10 @@ void LevelController::OnEveryFrame() {
 }
 
 void LevelController::HoldTheScreen() {
+    // The running tour's panel is the hall's own while the tour lasts: once a list opened over it
+    // is closed, it comes back.
+    if (Seams::TourInProgress() && tourPanel && !tourPanel->ActiveSelf() && !HoldsTheScreen())
+        tourPanel->SetActive(true);
     const bool held = HoldsTheScreen();
     if (held && tutorialPanel && tutorialPanel->ActiveSelf()) tutorialPanel->SetActive(false);
     // The hub covers the interface root, whatever the screen's shape.
@@ -113,6 +117,11 @@ void LevelController::HoldTheScreen() {
         rect->sizeDelta = rootRect->sizeDelta;
     }
     if (auto* blocker = GetObject().GetComponent<host::Graphic>()) blocker->hitTest = held;
+}
+
+void LevelController::ClearScreen() {
+    if (venueViewerPanel && venueViewerPanel->ActiveSelf()) CloseVenueViewer();
+    HideAll();
 }
 
 void LevelController::LeaveHall() {

@@ -8,7 +8,8 @@
 // the visitor walks under, and the venue panel, whose globe takes taps on its flags) the hub's
 // own picture, drawn under its panels, takes every touch that
 // no panel takes, so nothing walks, looks or taps in the hall through it. A panel shown over the
-// tutorial ends the tutorial, which would only lie over it.
+// tutorial ends the tutorial, which would only lie over it. While a tour runs, its panel comes
+// back whenever nothing else is shown.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -71,7 +72,7 @@ public:
                                host::Operation("OpenExhibitPanel", &LevelController::OpenExhibitPanel),
                                host::Operation("OpenLibraryPanel", &LevelController::OpenLibraryPanel),
                                host::Operation("FinishTour", &LevelController::FinishTour),
-                               host::Operation("HideAll", &LevelController::HideAll));
+                               host::Operation("HideAll", &LevelController::ClearScreen));
     }
 
     void OnCreated() override;
@@ -97,6 +98,8 @@ public:
     bool HoldsTheScreen() const;
     // Hides every panel, in child order, as the hub does before it opens one of its own.
     void HideAll();
+    // The same for the menu bar's lists, which also close the venue view (the player comes back).
+    void ClearScreen();
     // The visitor leaves the hall: the tour in progress ends, the venue view closes and every
     // panel but the first-run tutorial closes, so the next hall opens with none of them.
     void LeaveHall();

@@ -160,9 +160,13 @@ TEST_F(ScreenHalvesTest, ATouchOnTheInterfaceHoldsEveryTouchUnlessTheTutorialSho
         StepFrames(1);
         Input::TouchDown(1, {900, 100});  // on the panel
         StepFrames(1);
-        Input::TouchUp(0);  // not seen without the tutorial: the joystick stays down
+        Input::TouchMove(0, {300, 100});  // not seen without the tutorial
         StepFrames(1);
-        EXPECT_EQ(pads->movementTouch.IsActive(), !tutorial) << tutorial;
+        EXPECT_EQ(pads->movementTouch.currentPosition.x, tutorial ? 300 : 100) << tutorial;
+        // A lifted finger always ends its joystick, or the visitor would walk on with no finger down.
+        Input::TouchUp(0);
+        StepFrames(1);
+        EXPECT_FALSE(pads->movementTouch.IsActive()) << tutorial;
         Input::TouchUp(1);
         StepFrames(2);
         Input::TouchDown(2, {100, 100});
