@@ -21,12 +21,15 @@
 #include "host/ui/TextWidget.h"
 #include "host/ui/Picture.h"
 #include "tests/support/AppHost.h"
+#include "ui/completion/CompletionPanels.h"
 #include "ui/exhibit/UIExhibitNearList.h"
 #include "ui/quiz/UIQuizButton.h"
 #include "ui/quiz/UIQuizList.h"
 #include "ui/quiz/UIQuizPanel.h"
 #include "ui/search/UIItemSearchlist.h"
+#include "ui/search/ItemSearchController.h"
 #include "ui/search/UISearchQuestionItem.h"
+#include "world/venue/TrackItemsController.h"
 
 namespace {
 
@@ -213,6 +216,39 @@ TEST_F(PackageInterfaceTest, ALanguageSwitchRebuildsTheShownTextsRowsIncluded) {
     EXPECT_EQ(rows[0]->numberText->text, "Frage 1");
     EXPECT_EQ(rows[0]->questionButtonText->text, "SUCHE STARTEN");
     EXPECT_EQ(ShownTextsIn("en"), Texts{}) << "hall in German";
+}
+
+// The sentences of the completion panels and the track viewer's description, shown before the
+// switch, follow it.
+TEST_F(PackageInterfaceTest, ShownResultsAndDescriptionsFollowALanguageSwitch) {
+    using Texts = std::vector<std::string>;
+    BootToMenu();
+    LoadAndWait("HallOfFame");
+    auto* list = host->FindObjectOfType<UIQuizList>(true);
+    auto* quizDone = host->FindObjectOfType<UIQuizCompleted>(true);
+    auto* searchDone = host->FindObjectOfType<UISearchCompleted>(true);
+    ASSERT_TRUE(list && quizDone && searchDone && ItemSearchController::instance);
+    list->GetObject().SetActive(true);
+    StepFrames(1);
+    list->StartQuiz(DataManager::instance->GetQuiz()->front());
+    auto search = DataManager::instance->GetItemSearches()->front();
+    ItemSearchController::instance->StartItemSearch(search, search->questions.front().exhibitId);
+    for (host::Behaviour* done : std::initializer_list<host::Behaviour*>{quizDone, searchDone})
+        for (host::Object* panel = &done->GetObject(); panel; panel = panel->Parent()) panel->SetActive(true);
+    StepFrames(1);
+    ASSERT_TRUE(quizDone->resultText->text.starts_with("You answered 0 out of ")) << quizDone->resultText->text;
+    LocalizationText::SetLanguage("de");
+    EXPECT_EQ(ShownTextsIn("en"), Texts{}) << "completion panels";
+
+    LoadAndWait("MinimapTrack");
+    auto* track = host->FindObjectOfType<TrackItemsController>();
+    ASSERT_TRUE(track && !track->trackItems.empty());
+    track->SelectItem(track->trackItems.front().trackItem.Get());
+    StepFrames(1);
+    const std::string german = track->descriptionText->text;
+    LocalizationText::SetLanguage("en");
+    EXPECT_NE(track->descriptionText->text, german);
+    EXPECT_EQ(ShownTextsIn("de"), Texts{}) << "track viewer";
 }
 
 // A wrong tap: the tapped answer takes the wrong look, the right one keeps the answer look.

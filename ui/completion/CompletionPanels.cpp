@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Constants.h"
+#include "content/FollowLanguage.h"
 #include "content/LocalizationText.h"
 #include "content/ProfileController.h"
 #include "host/core/Log.h"
@@ -88,19 +89,26 @@ std::shared_ptr<DBTour> Tour() {
 }  // namespace
 
 void UIQuizCompleted::OnEnabled() {
+    FollowLanguage(*this, &UIQuizCompleted::Localize, true);
     ratingSlider = GetObject().GetComponent<RatingSlider>();
     std::shared_ptr<DBQuiz> quiz = Quiz(quizPanel);
     if (!quiz) return;
     const int right = quizPanel->GetCorrectAnswers();
     const int points = completion::AnswerPoints(right);
-    SetText(resultText.Get(),
-            completion::Sentence("@YouHaveXOutOfYAndGot", SignedIn(), right, quizPanel->GetTotalQuestion()));
+    Localize();
     SetText(pointsText.Get(), std::to_string(points));
     if (Profile()) Profile()->CompleteQuiz(quiz->id, right);
     Grant("QUIZ_" + std::to_string(quiz->id), points);
 }
 
+void UIQuizCompleted::Localize() {
+    if (!quizPanel || !quizPanel->GetCurrentQuiz()) return;
+    SetText(resultText.Get(), completion::Sentence("@YouHaveXOutOfYAndGot", SignedIn(), quizPanel->GetCorrectAnswers(),
+                                                   quizPanel->GetTotalQuestion()));
+}
+
 void UIQuizCompleted::OnDisabled() {
+    FollowLanguage(*this, &UIQuizCompleted::Localize, false);
     const int score = ChosenScore(ratingSlider.Get());
     if (score == 0 || !Profile()) return;
     if (std::shared_ptr<DBQuiz> quiz = Quiz(quizPanel)) Profile()->RateQuiz(quiz->id, score);
@@ -111,20 +119,27 @@ void UIQuizCompleted::ShareQuiz() {
 }
 
 void UISearchCompleted::OnEnabled() {
+    FollowLanguage(*this, &UISearchCompleted::Localize, true);
     ratingSlider = GetObject().GetComponent<RatingSlider>();
     std::shared_ptr<DBItemSearch> search = Search();
     if (!search) return;
-    const ItemSearchController& controller = *ItemSearchController::instance;
-    const int found = controller.GetCorrectAnswers();
+    const int found = ItemSearchController::instance->GetCorrectAnswers();
     const int points = completion::AnswerPoints(found);
-    SetText(resultText.Get(), completion::Sentence("@YouHaveFoundXOutOfYItems", SignedIn(), found,
-                                                   controller.GetQuestionsNumber()));
+    Localize();
     SetText(pointsText.Get(), std::to_string(points));
     if (Profile()) Profile()->CompleteItemSearch(search->id, found);
     Grant("ITEMSEARCH_" + std::to_string(search->id), points);
 }
 
+void UISearchCompleted::Localize() {
+    const ItemSearchController* controller = ItemSearchController::instance.Get();
+    if (!controller || !controller->GetCurrentSearch()) return;
+    SetText(resultText.Get(), completion::Sentence("@YouHaveFoundXOutOfYItems", SignedIn(),
+                                                   controller->GetCorrectAnswers(), controller->GetQuestionsNumber()));
+}
+
 void UISearchCompleted::OnDisabled() {
+    FollowLanguage(*this, &UISearchCompleted::Localize, false);
     const int score = ChosenScore(ratingSlider.Get());
     if (score == 0 || !Profile()) return;
     if (std::shared_ptr<DBItemSearch> search = Search()) Profile()->RateItemSearch(search->id, score);
@@ -160,15 +175,23 @@ UITourCompleted::~UITourCompleted() {
 }
 
 void UITourCompleted::OnEnabled() {
+    FollowLanguage(*this, &UITourCompleted::Localize, true);
     ratingSlider = GetObject().GetComponent<RatingSlider>();
+    filled = false;
     std::shared_ptr<DBTour> tour = Tour();
     if (!tour) return;
-    SetText(completedText.Get(), completion::Sentence("@YouHaveCompletedTheTourAndGot", SignedIn()));
+    filled = true;
+    Localize();
     SetText(pointsText.Get(), std::to_string(tour->achievementPoints));
     Grant("TOUR_" + std::to_string(tour->id), tour->achievementPoints);
 }
 
+void UITourCompleted::Localize() {
+    if (filled) SetText(completedText.Get(), completion::Sentence("@YouHaveCompletedTheTourAndGot", SignedIn()));
+}
+
 void UITourCompleted::OnDisabled() {
+    FollowLanguage(*this, &UITourCompleted::Localize, false);
     const int score = ChosenScore(ratingSlider.Get());
     if (score == 0 || !Profile()) return;
     if (std::shared_ptr<DBTour> tour = Tour()) Profile()->RateTour(tour->id, score);
@@ -180,6 +203,7 @@ void UITourCompleted::ShareTour() {
 }
 
 void UIMinigameCompleted::OnEnabled() {
+    FollowLanguage(*this, &UIMinigameCompleted::Localize, true);
     // Without a game set in the scene, the game hands itself over once the panel is shown.
     if (scopeController) ShowResult();
 }
@@ -188,9 +212,18 @@ void UIMinigameCompleted::ShowResult() {
     if (reported || !scopeController) return;
     reported = true;
     const int points = completion::MinigamePoints(scopeController->GetHits(), scopeController->GetTime());
-    SetText(completedText.Get(), completion::Sentence("@YouHaveCompletedTheGameAndGot", SignedIn()));
+    Localize();
     SetText(resultText.Get(), std::to_string(points));
     Grant("SHOOTING_0", points);
+}
+
+void UIMinigameCompleted::OnDisabled() {
+    FollowLanguage(*this, &UIMinigameCompleted::Localize, false);
+    reported = false;
+}
+
+void UIMinigameCompleted::Localize() {
+    if (reported) SetText(completedText.Get(), completion::Sentence("@YouHaveCompletedTheGameAndGot", SignedIn()));
 }
 
 void UIMinigameCompleted::ShareMinigame() {

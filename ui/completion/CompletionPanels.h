@@ -38,6 +38,8 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    // The sentence again in the language chosen now; on every "Localize" while shown.
+    void Localize();
     void ShareQuiz();
 
     static constexpr auto Fields() {
@@ -59,6 +61,8 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    // The sentence again in the language chosen now; on every "Localize" while shown.
+    void Localize();
     void ShareSearch();
 
     static constexpr auto Fields() {
@@ -83,6 +87,8 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    // The sentence again in the language chosen now; on every "Localize" while shown.
+    void Localize();
     void ShareTour();
 
     static constexpr auto Fields() {
@@ -93,6 +99,9 @@ public:
     static constexpr auto Operations() {
         return std::make_tuple(host::Operation("ShareTour", &UITourCompleted::ShareTour));
     }
+
+private:
+    bool filled = false;  // the sentence shown is this showing's
 };
 
 class UIMinigameCompleted : public host::Behaviour {
@@ -102,7 +111,9 @@ public:
     host::Ref<ScopeController> scopeController;
 
     void OnEnabled() override;
-    void OnDisabled() override { reported = false; }
+    void OnDisabled() override;
+    // The sentence again in the language chosen now; on every "Localize" while shown.
+    void Localize();
     void ShareMinigame();
     // The game's hits and whole seconds, once per showing.
     void ShowResult();

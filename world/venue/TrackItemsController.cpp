@@ -1,5 +1,6 @@
 #include "world/venue/TrackItemsController.h"
 
+#include "content/FollowLanguage.h"
 #include "content/LocalizationText.h"
 #include "host/core/Host.h"
 #include "host/core/Log.h"
@@ -42,6 +43,21 @@ void TrackItemsController::SelectItem(host::Object* item) {
         if (venueWindow) venueWindow->SetActive(true);
         return;
     }
+}
+
+void TrackItemsController::OnEnabled() {
+    FollowLanguage(*this, &TrackItemsController::Localize, true);
+}
+
+void TrackItemsController::OnDisabled() {
+    FollowLanguage(*this, &TrackItemsController::Localize, false);
+}
+
+void TrackItemsController::Localize() {
+    const bool shown = venueWindow && venueWindow->ActiveSelf();
+    if (!shown || !descriptionText || selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(trackItems.size()))
+        return;
+    descriptionText->text = LocalizationText::GetText(trackItems[static_cast<size_t>(selectedItemIndex)].itemDescription);
 }
 
 void TrackItemsController::DeselectItem() {

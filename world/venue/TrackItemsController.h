@@ -57,6 +57,11 @@ public:
     void ResetOutline();
     void LoadMenu();
 
+    // The shown description again in the language chosen now; on every "Localize" while enabled.
+    void Localize();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnBeforeFirstFrame() override;
     void OnEveryFrame() override;
 
