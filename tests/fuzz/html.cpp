@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < after.size(); ++i)
             fuzz::Check(after[i] == before[i] || !after[i].starts_with(Constants::APP_URL() + "/"),
                         "a root-relative source gets no double slash");
-    // Holds once only the sources of pictures are rewritten: a text scan for `src="` also
-    // rewrites text and broken markup, which then parses otherwise.
+    // Holds once only the sources of pictures are rewritten: the scan for `src="` still rewrites
+    // some broken markup (quotes and "<" inside values), which then parses otherwise.
     if (fuzz::PendingChecks())
         fuzz::Check(after.size() == before.size(), "composing the body keeps its pictures");
     return 0;

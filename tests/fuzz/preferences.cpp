@@ -1,5 +1,6 @@
-// Stored preferences read from a hostile file: what was read survives the next write, and a change
-// is read back after a restart.
+// Stored preferences read from a hostile file: whole numbers keep their value or are refused, before
+// and after the next write; a section of the wrong kind is set aside; a change is read back after a
+// restart.
 #include "host/platform/Preferences.h"
 
 #include <fstream>
@@ -53,17 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool malformedSection = file && HasMalformedSection(*file);
 
     host::Preferences::HasKey(WRITTEN_KEY);
-    // These hold once whole numbers are never wrapped and a malformed section is set aside.
-    bool pending = fuzz::PendingChecks() && file;
-    if (pending) CheckWholeNumbers(*file);
+    if (file) CheckWholeNumbers(*file);
     host::Preferences::SetString(WRITTEN_KEY, "written");
     host::Preferences::SetInt(WRITTEN_KEY, 7);
     host::Preferences::Forget();
     fuzz::Check(host::Preferences::GetString(WRITTEN_KEY) == "written",
                 "a stored text is read after a restart");
     fuzz::Check(host::Preferences::GetInt(WRITTEN_KEY) == 7, "a stored number is read after a restart");
-    if (pending) CheckWholeNumbers(*file);
-    if (pending && malformedSection) {
+    if (file) CheckWholeNumbers(*file);
+    if (malformedSection) {
         size_t files = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
         fuzz::Check(files > 1, "a malformed section is set aside");
