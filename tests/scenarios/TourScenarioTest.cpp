@@ -4,6 +4,7 @@
 // tour ends on the completion binding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -180,9 +181,50 @@ TEST_F(TourScenario, ATourInTheHallTheVisitorStandsInRunsFromTheGuidesTapToItsEn
     EXPECT_FALSE(Hub().tourPanel->ActiveSelf());
     StepFrames(120);
     EXPECT_EQ(Narrations(), 4u);
+    // The player is released: a step away from the guide is not walked back.
+    EXPECT_FALSE(Player().GetComponent<TourCharacterController>()->target);
+    Vector3 away = Player().GetTransform().Position() - GuideAt();
+    away.y = 0;
+    Player().GetTransform().SetPosition(Player().GetTransform().Position() + away.Normalized() * 1.5f);
+    StepFrames(120);
+    EXPECT_GT(NavMeshAgent::FloorDistance(Player().GetTransform().Position(), GuideAt()), 3);
     // After the tour the hall's taps count again.
     host->FindObjectOfType<Tablet>()->OnTap();
     EXPECT_EQ(Hub().OpenPanel(), Hub().exhibitListPanel.Get());
+}
+
+TEST_F(TourScenario, EveryPackagedTourRunsToItsEnd) {
+    BootToMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    HubPanels::openExhibit = [this](host::Object&, std::shared_ptr<DBExhibit> exhibit, bool tourExhibit) {
+        opened.emplace_back(exhibit->id, tourExhibit);
+    };
+    int completions = 0;
+    TourCompletion::showCompletionPanel = [&] { ++completions; };
+    // A hall's tours one after another: the next starts where the last one left guide and player.
+    List<DBTour> tours = DataManager::instance->GetTours(-1);
+    std::stable_sort(tours.begin(), tours.end(),
+                     [](const auto& a, const auto& b) { return a->sceneId < b->sceneId; });
+    for (const auto& tour : tours) {
+        SCOPED_TRACE(tour->tourName);
+        Controller().StartTour(tour);
+        ASSERT_TRUE(StepUntil([&] { return Controller().tourInProgress; }));
+        opened.clear();
+        // The introduction, then every stop: the guide stops there and the player beside it.
+        for (int step = -1; step < static_cast<int>(tour->tourExhibits.size()); ++step) {
+            const size_t narrations = Narrations();
+            ASSERT_TRUE(StepUntil([&] { return Narrations() > narrations; }, WALK_FRAMES))
+                << "stalled on the way to stop " << step + 1 << ", the player at "
+                << Player().GetTransform().Position().x << " " << Player().GetTransform().Position().z;
+            Panel().NextStep();
+        }
+        EXPECT_EQ(opened.size(), tour->tourExhibits.size());
+        ASSERT_TRUE(Panel().tourCompleted);
+        Hub().tourPanel->SetActive(false);
+        Hub().tourPanel->SetActive(true);
+        EXPECT_FALSE(Controller().tourInProgress);
+    }
+    EXPECT_EQ(completions, static_cast<int>(tours.size()));
 }
 
 TEST_F(TourScenario, TheGuideWearsLongHairInTheHouseOfOriginsOnly) {
@@ -224,14 +266,43 @@ TEST_F(TourScenario, ATourOfAnotherHallLoadsThatHallFirstAndRunsThere) {
     EXPECT_EQ(Controller().tourGuide->GetScene(), &host->ActiveScene());
 
     WalkToStop(1);
-    Tap(Button("NextButton"));
+    // Sent on while the panel is hidden (an exhibit over it), the guide waits until the panel is
+    // shown itself, whatever its parents.
+    const Vector3 waiting = GuideAt();
+    Hub().OpenExhibitPanel();
+    ASSERT_FALSE(Hub().tourPanel->ActiveSelf());
+    Panel().NextStep();
+    StepFrames(60);
+    EXPECT_EQ(GuideAt(), waiting);
+    Hub().tourPanel->Parent()->SetActive(false);
+    Hub().exhibitListPanel->SetActive(false);
+    Hub().tourPanel->SetActive(true);
+    StepFrames(30);
+    EXPECT_GT(NavMeshAgent::FloorDistance(GuideAt(), waiting), 0.1f);
+    Hub().tourPanel->Parent()->SetActive(true);
     WalkToStop(2);
     ExpectAtStop(RecordPlace(111));
-    // The close button finishes the tour early.
+    // Paused, then closed: the tour ends early and the player is released.
+    Tap(Button("NextButton"));
+    StepFrames(10);
+    Tap(Button("PauseButton"));
     Tap(Button("CloseButton"));
     EXPECT_FALSE(Controller().tourInProgress);
     EXPECT_FALSE(Hub().tourPanel->ActiveSelf());
     EXPECT_FALSE(Controller().guideAiControl->IsMoving());
+    EXPECT_FALSE(follower->target);
+
+    // The next tour in this hall starts with a walking guide.
+    TapGuide();
+    StepFrames(1);
+    PickTour(3);
+    ASSERT_TRUE(Controller().tourInProgress);
+    EXPECT_FALSE(Controller().tourGuide->GetComponent<NavMeshAgent>()->IsStopped());
+    Tap(Button("NextButton"));
+    Tap(Button("NextButton"));  // on to stop 2, away from where the guide was paused
+    const Vector3 start = GuideAt();
+    StepFrames(30);
+    EXPECT_GT(NavMeshAgent::FloorDistance(GuideAt(), start), 0.5f);
 }
 
 TEST_F(TourScenario, TheRowsShowRatingsAndThePanelMarksItsStepsAndWalksBack) {

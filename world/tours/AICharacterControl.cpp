@@ -52,6 +52,10 @@ void AICharacterControl::PauseMovement() {
     if (agent) agent->SetStopped(!agent->IsStopped());
 }
 
+void AICharacterControl::ResumeMovement() {
+    if (agent) agent->SetStopped(false);
+}
+
 bool AICharacterControl::IsMoving() const {
     if (!agent) return false;
     return host::NavMeshAgent::FloorDistance(GetTransform().Position(), agent->Destination()) >

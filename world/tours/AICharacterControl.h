@@ -31,6 +31,8 @@ public:
     void StopMovement();
     // The first call pauses the guide, the next resumes it.
     void PauseMovement();
+    // Undoes a pause, if any.
+    void ResumeMovement();
     bool IsMoving() const;
     void PlayAudio(const std::string& audioFile);
 

@@ -81,6 +81,8 @@ host::Task TourController::StartTourCoroutine(std::shared_ptr<DBTour> tour) {
     }
     tourInProgress = true;
     currentStep = -1;
+    // A guide paused by an earlier tour walks again.
+    if (guideAiControl) guideAiControl->ResumeMovement();
     tourPlayerController = follower;
     follower->target = tourGuide;
     follower->targetOffset = tourGuiteLookOffset;
@@ -151,6 +153,9 @@ void TourController::PauseTour() {
 void TourController::FinishTour() {
     tourInProgress = false;
     if (guideAiControl) guideAiControl->StopMovement();
+    // The player walks and looks freely again once the tour is over.
+    if (TourCharacterController* follower = PlayerFollower())
+        follower->SetTarget(nullptr, host::Vector3::Zero());
 }
 
 // ---- Narration ----

@@ -17,6 +17,7 @@
 #include "ui/quiz/UIQuizPanel.h"
 #include "ui/search/ItemSearchController.h"
 #include "world/minigame/ScopeController.h"
+#include "world/tours/TourController.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ const std::string TABLE = R"(<?xml version="1.0" encoding="utf-8"?>
   <TextKey name="@YouHaveXOutOfYAndGotLogout"><en>Logged out: %NUMBER1% of %NUMBER2%</en></TextKey>
   <TextKey name="@YouHaveFoundXOutOfYItems"><en>Found %NUMBER1% of %NUMBER2%</en></TextKey>
   <TextKey name="@YouHaveFoundXOutOfYItemsLogout"><en>Logged out: %NUMBER1% of %NUMBER2%</en></TextKey>
+  <TextKey name="@YouHaveCompletedTheTourAndGot"><en>Tour done, points saved</en></TextKey>
+  <TextKey name="@YouHaveCompletedTheTourAndGotLogout"><en>Tour done, sign in to keep them</en></TextKey>
   <TextKey name="@YouHaveCompletedTheGameAndGot"><en>Game over, points saved</en></TextKey>
   <TextKey name="@YouHaveCompletedTheGameAndGotLogout"><en>Game over, sign in to keep them</en></TextKey>
 </TextKeys></LocalizationText>
@@ -63,6 +66,7 @@ protected:
         host.reset();
         DataManager::ResetClassState();
         ItemSearchController::ResetClassState();
+        TourController::ResetClassState();
         LocalizationText::ResetClassState();
     }
 
@@ -73,13 +77,17 @@ protected:
         auto* panel = object->AddComponent<Panel>();
         panel->resultText = host->CreateObject("Result", object)->AddComponent<host::TextWidget>();
         panel->pointsText = host->CreateObject("Points", object)->AddComponent<host::TextWidget>();
-        auto* slider = object->AddComponent<RatingSlider>();
+        AddStars(*object);
+        return panel;
+    }
+    RatingSlider* AddStars(host::Object& object) {
+        auto* slider = object.AddComponent<RatingSlider>();
         for (int i = 0; i < 5; ++i) {
-            host::Object* star = host->CreateObject("Star" + std::to_string(i), object);
+            host::Object* star = host->CreateObject("Star" + std::to_string(i), &object);
             star->AddComponent<host::Picture>();
             slider->sliderImages.emplace_back(star);
         }
-        return panel;
+        return slider;
     }
     RatingSlider& Stars(host::Behaviour* panel) { return *panel->GetObject().GetComponent<RatingSlider>(); }
 
@@ -217,6 +225,41 @@ TEST_F(CompletionPostsTest, AFailedPostIsLoggedAndLeavesThePanelUsable) {
     EXPECT_FALSE(quizDone->GetObject().ActiveSelf());
     quizDone->GetObject().SetActive(true);
     EXPECT_EQ(quizDone->pointsText->text, "20");
+}
+
+TEST_F(CompletionPostsTest, AFinishedTourGrantsItsOwnPointsAndPostsTheChosenRatingOnHiding) {
+    auto* tours = host->CreateObject("Tours")->AddComponent<TourController>();
+    tours->currentTour = std::make_shared<DBTour>();
+    tours->currentTour->id = 7;
+    tours->currentTour->achievementPoints = 25;
+    host::Object* object = host->CreateObject("TourCompleted", nullptr, false);
+    auto* done = object->AddComponent<UITourCompleted>();
+    done->completedText = host->CreateObject("Completed", object)->AddComponent<host::TextWidget>();
+    done->pointsText = host->CreateObject("Points", object)->AddComponent<host::TextWidget>();
+    RatingSlider* slider = AddStars(*object);
+
+    // Shown, a star chosen, hidden: the sentence and the points of this showing.
+    auto showAndRate = [&](int star) {
+        object->SetActive(true);
+        const std::string shown = done->completedText->text + " / " + done->pointsText->text;
+        slider->SetValue(slider->sliderImages[static_cast<size_t>(star)].Get());
+        object->SetActive(false);
+        return shown;
+    };
+    const size_t signedOut = api.RequestCount();
+    EXPECT_EQ(showAndRate(1), "Tour done, sign in to keep them / 25");
+    StepFrames(3);
+    EXPECT_EQ(api.RequestCount(), signedOut);
+
+    SignIn("tok-ann", accounts::BEN_RECORD);
+    const size_t before = api.RequestCount();
+    EXPECT_EQ(showAndRate(3), "Tour done, points saved / 25");
+    ASSERT_TRUE(Settled(before + 2));
+    StepFrames(3);
+    auto posted = Posted(before);
+    EXPECT_EQ(posted["/api/achievements"], std::vector<std::string>{R"({"name":"TOUR_7","points":25})"});
+    EXPECT_EQ(posted["/api/tours/rating"], std::vector<std::string>{R"({"id":7,"rating":4})"});
+    EXPECT_EQ(api.RequestCount(), before + 2) << "no result report for a tour";
 }
 
 TEST_F(CompletionPostsTest, TheShootingGamesPanelSaysHowItEndedAndGrantsItsAchievementWhileSignedIn) {
