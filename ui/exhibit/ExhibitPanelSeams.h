@@ -3,6 +3,7 @@
 // search, which comes with a later panel. The panel finds an empty entry as a missing window or
 // search, warns, and does nothing in its place.
 #include <functional>
+#include <optional>
 
 #include "host/core/Object.h"
 
@@ -14,8 +15,9 @@ struct ExhibitPanelSeams {
 
     // The item search.
     static inline std::function<bool()> isSearchInProgress;
-    // True for a right guess.
-    static inline std::function<bool(int exhibitId)> guessItem;
+    // True for a right guess, false for a wrong one; none when no question is in progress to
+    // take it (the one chosen last is found or failed already).
+    static inline std::function<std::optional<bool>(int exhibitId)> guessItem;
     // Questions not yet found or in progress.
     static inline std::function<int()> getRemainingItems;
     // Tries left for the question in progress.

@@ -187,7 +187,10 @@ void UIExhibitPanel::CloseExhibit() {
 
 void UIExhibitPanel::MarkAsFound() {
     if (!currentExhibit || !Present(ExhibitPanelSeams::guessItem, "item search to guess in")) return;
-    if (ExhibitPanelSeams::guessItem(currentExhibit->id)) {
+    // A guess that no question takes says nothing, rather than a wrong verdict.
+    const std::optional<bool> right = ExhibitPanelSeams::guessItem(currentExhibit->id);
+    if (!right) return;
+    if (*right) {
         SetShown(correctAnswerWindow, true);
         SetShown(searchButton, false);
         int n = Present(ExhibitPanelSeams::getRemainingItems, "item search to count the items left")

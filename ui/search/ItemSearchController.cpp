@@ -1,6 +1,7 @@
 #include "ui/search/ItemSearchController.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "host/core/Log.h"
@@ -14,15 +15,24 @@ ItemSearchController* Instance(const char* what) {
     return controller;
 }
 
+void NoQuestionInProgress() {
+    host::log::Warning("There is no question in progress to guess for");
+}
+
 // The exhibit panel reaches the search through its seams.
 [[maybe_unused]] const bool SEAMS_FILLED = [] {
     ExhibitPanelSeams::isSearchInProgress = [] {
         auto* c = ItemSearchController::instance.Get();
         return c && c->IsSearchInProgress();
     };
-    ExhibitPanelSeams::guessItem = [](int exhibitId) {
+    ExhibitPanelSeams::guessItem = [](int exhibitId) -> std::optional<bool> {
         auto* c = Instance("to guess in");
-        return c && c->GuessItem(exhibitId);
+        if (!c) return std::nullopt;
+        if (!c->HasQuestionInProgress()) {
+            NoQuestionInProgress();
+            return std::nullopt;
+        }
+        return c->GuessItem(exhibitId);
     };
     ExhibitPanelSeams::getRemainingItems = [] {
         auto* c = Instance("to count the items left");
@@ -76,10 +86,10 @@ void ItemSearchController::StartItemSearch(std::shared_ptr<DBItemSearch> itemSea
 }
 
 bool ItemSearchController::GuessItem(int exhibitId) {
-    CurrentSearchStatus* entry = GetCurrentSearchStatus();
     // Only a question still in progress takes a guess.
-    if (!entry || entry->status != SearchStatus::SearchInProgress) {
-        host::log::Warning("There is no question in progress to guess for");
+    CurrentSearchStatus* entry = GuessedEntry();
+    if (!entry) {
+        NoQuestionInProgress();
         return false;
     }
     bool right = exhibitId == currentItem;
@@ -100,7 +110,9 @@ SearchStatus ItemSearchController::GetItemSearchStatus(int searchId, int itemId)
 }
 
 int ItemSearchController::GetRemainingAttemps() const {
-    const CurrentSearchStatus* entry = GetCurrentSearchStatus();
+    // The tries of the question the next guess reaches.
+    const CurrentSearchStatus* entry = GuessedEntry();
+    if (!entry) entry = GetCurrentSearchStatus();
     return entry ? entry->triesLeft : 0;
 }
 
@@ -123,6 +135,16 @@ ItemSearchController::CurrentSearchStatus* ItemSearchController::GetCurrentSearc
 
 const ItemSearchController::CurrentSearchStatus* ItemSearchController::GetCurrentSearchStatus() const {
     return const_cast<ItemSearchController*>(this)->GetCurrentSearchStatus();
+}
+
+ItemSearchController::CurrentSearchStatus* ItemSearchController::GuessedEntry() {
+    for (auto& entry : searchStatus)
+        if (entry.itemId == currentItem && entry.status == SearchStatus::SearchInProgress) return &entry;
+    return nullptr;
+}
+
+const ItemSearchController::CurrentSearchStatus* ItemSearchController::GuessedEntry() const {
+    return const_cast<ItemSearchController*>(this)->GuessedEntry();
 }
 
 HOST_COMPONENT(ItemSearchController);

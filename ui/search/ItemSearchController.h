@@ -43,6 +43,14 @@ public:
     // The entry of the question chosen last, or none.
     CurrentSearchStatus* GetCurrentSearchStatus();
     const CurrentSearchStatus* GetCurrentSearchStatus() const;
+    // A question chosen last is still in progress, so a guess has one to act on.
+    bool HasQuestionInProgress() const { return GuessedEntry() != nullptr; }
 
     static void ResetClassState() { instance.Reset(); }
+
+private:
+    // The first entry of the question chosen last that is still in progress: of two questions
+    // naming one exhibit, a find marks one and the next find the other.
+    CurrentSearchStatus* GuessedEntry();
+    const CurrentSearchStatus* GuessedEntry() const;
 };

@@ -3,6 +3,7 @@
 // item search's guess through its seams.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,15 @@ TEST_F(ExhibitPanelTest, TheGuessGoesThroughTheItemSearchOrWarnsWithoutOne) {
         EXPECT_EQ(panel->searchButton->ActiveSelf(), c.buttonShown) << c.right << " " << c.left;
     }
     EXPECT_EQ(guesses, std::vector<int>(5, 2));
+    // A guess that no question takes: no verdict at all, the button stays.
+    ExhibitPanelSeams::guessItem = [](int) { return std::nullopt; };
+    panel->correctAnswerWindow->SetActive(false);
+    panel->wrongAnswerWindow->SetActive(false);
+    panel->searchButton->SetActive(true);
+    panel->MarkAsFound();
+    EXPECT_FALSE(panel->correctAnswerWindow->ActiveSelf());
+    EXPECT_FALSE(panel->wrongAnswerWindow->ActiveSelf());
+    EXPECT_TRUE(panel->searchButton->ActiveSelf());
 
     panel->CheckIfSearchCompleted();
     EXPECT_TRUE(panel->GetObject().ActiveSelf());
