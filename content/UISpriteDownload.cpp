@@ -4,6 +4,7 @@
 
 #include "content/DownloadedSpriteCache.h"
 #include "host/core/Log.h"
+#include "host/media/TextureLoad.h"
 #include "host/net/HttpClient.h"
 
 namespace {
@@ -152,8 +153,14 @@ host::Task UISpriteDownload::LoadSpriteCoroutine(std::string spriteUrl) {
     if (request->IsNetworkError() || request->IsHttpError()) {
         host::log::Warning("Fail PreFetchImage: " + request->Error() + " " + Loggable(spriteUrl));
     } else {
-        host::Texture* texture = host::Texture::Create(1, 1);
-        if (texture && texture->LoadImage(request->Bytes(), false)) {
+        // Decoded off the frame loop; the flag stays held meanwhile, so one picture at a time is
+        // both downloaded and decoded.
+        const auto bytes = request->Bytes();
+        auto load = host::TextureLoad::Start({bytes.begin(), bytes.end()}, false);
+        request.reset();
+        co_await host::WhenDone(load);
+        host::Texture* texture = load->TakeTexture();
+        if (texture) {
             host::Sprite* sprite = host::Sprite::Create(texture);
             if (sprite && DownloadedSpriteCache::AddSprite(spriteUrl, sprite)) {
                 ApplySprite(sprite);
@@ -164,8 +171,8 @@ host::Task UISpriteDownload::LoadSpriteCoroutine(std::string spriteUrl) {
                 host::Destroy(texture);
             }
         } else {
-            host::Destroy(texture);
             host::log::Warning("Fail PreFetchImage (no texture): " + Loggable(spriteUrl));
+            host::log::Warning(load->Error());
         }
     }
     request.reset();

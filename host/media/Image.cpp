@@ -26,18 +26,45 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-bool WithinLimit(unsigned long width, unsigned long height, std::string* error) {
-    if (width <= MAX_SIDE && height <= MAX_SIDE) return true;
-    SetError(error, "image too large: " + std::to_string(width) + " x " + std::to_string(height) +
-                        " (at most " + std::to_string(MAX_SIDE) + " x " + std::to_string(MAX_SIDE) + ")");
-    return false;
-}
-
 struct PngSource {
     std::span<const uint8_t> bytes;
+    const std::atomic<bool>* stop = nullptr;
     size_t at = 0;
     char message[200] = {};
 };
+
+bool Stopped(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+void PngRowDone(png_structp png, png_uint_32, int) {
+    if (Stopped(static_cast<PngSource*>(png_get_io_ptr(png))->stop)) png_error(png, "stopped");
+}
+
+std::string SizeText(unsigned long width, unsigned long height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool WithinLimit(unsigned long width, unsigned long height, std::string* error) {
+    if (width <= MAX_SIDE && height <= MAX_SIDE) return true;
+    SetError(error, "image too large: " + SizeText(width, height) + " (at most " +
+                        SizeText(MAX_SIDE, MAX_SIDE) + ")");
+    return false;
+}
+
+// Even at deflate's best ratio, the bytes left in the file must be able to hold every pixel the
+// header claims (at the file's own bit depth).
+bool PngDataCanHold(png_structp png, png_infop info, const PngSource& source, std::string* error) {
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const uint64_t bits =
+        uint64_t{width} * height * png_get_channels(png, info) * png_get_bit_depth(png, info);
+    const uint64_t left = source.bytes.size() - source.at;
+    if ((bits + 7) / 8 <= (left + 1) * MAX_INFLATE_RATIO) return true;
+    SetError(error, "PNG: " + SizeText(width, height) + " pixels cannot come from the " +
+                        std::to_string(left) + " bytes of data the file has");
+    return false;
+}
 
 void PngRead(png_structp png, png_bytep out, size_t size) {
     auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
@@ -61,8 +88,8 @@ void PngWarning(png_structp, png_const_charp) {}
 // Only plain C objects live in this frame: longjmp must not skip a destructor. The pixels and
 // row pointers belong to the caller.
 bool DecodePngInto(std::span<const uint8_t> bytes, DecodedImage& out, std::vector<png_bytep>& rows,
-                   std::string* error) {
-    PngSource source{bytes};
+                   std::string* error, const std::atomic<bool>* stop) {
+    PngSource source{bytes, stop};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngError, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -79,10 +106,11 @@ bool DecodePngInto(std::span<const uint8_t> bytes, DecodedImage& out, std::vecto
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (!WithinLimit(width, height, error)) {
+    if (!WithinLimit(width, height, error) || !PngDataCanHold(png, info, source, error)) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    png_set_read_status_fn(png, PngRowDone);
     png_set_expand(png);  // palette and low bit depths to 8 bits, a transparent colour to alpha
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
@@ -108,6 +136,40 @@ struct JpegErrors {
     char message[JMSG_LENGTH_MAX];
 };
 
+struct JpegProgress {
+    jpeg_progress_mgr base;
+    const std::atomic<bool>* stop;
+};
+
+// libjpeg calls this between rows of every pass, also while it takes in the scans of a
+// progressive file, so neither a stop nor a scan past the limit waits for the whole file.
+// Only plain C objects here: the jump back to the decoder skips this frame.
+void JpegMonitor(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (Stopped(reinterpret_cast<JpegProgress*>(info->progress)->stop)) {
+        std::snprintf(errors->message, sizeof errors->message, "stopped");
+        std::longjmp(errors->jump, 1);
+    }
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MAX_JPEG_SCANS) {
+        std::snprintf(errors->message, sizeof errors->message, "more than %d scans", MAX_JPEG_SCANS);
+        std::longjmp(errors->jump, 1);
+    }
+}
+
+// With Huffman coding every block of the largest component costs at least one bit in its first
+// scan: fewer bytes than that are a truncated file whose pixels would be made up.
+bool JpegDataCanHold(const jpeg_decompress_struct& info, size_t fileBytes, std::string* error) {
+    if (info.arith_code) return true;
+    uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks = std::max<uint64_t>(
+            blocks, uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks);
+    if (blocks <= uint64_t{fileBytes} * 8) return true;
+    SetError(error, "JPEG: " + SizeText(info.image_width, info.image_height) +
+                        " pixels cannot come from the " + std::to_string(fileBytes) + " bytes of the file");
+    return false;
+}
+
 // libjpeg's own handler calls exit(); ours goes back to the decoder with the message.
 [[noreturn]] void JpegErrorExit(j_common_ptr info) {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
@@ -120,9 +182,13 @@ void JpegSilent(j_common_ptr) {}
 
 // Only plain C objects live in this frame: longjmp must not skip a destructor. The pixels go
 // into the caller's image.
-bool DecodeJpegInto(std::span<const uint8_t> bytes, DecodedImage& out, std::string* error) {
+bool DecodeJpegInto(std::span<const uint8_t> bytes, DecodedImage& out, std::string* error,
+                    const std::atomic<bool>* stop) {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    JpegProgress progress{};
+    progress.base.progress_monitor = JpegMonitor;
+    progress.stop = stop;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = JpegErrorExit;
     errors.base.output_message = JpegSilent;
@@ -132,9 +198,11 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, DecodedImage& out, std::stri
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress.base;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (!WithinLimit(info.image_width, info.image_height, error)) {
+    if (!WithinLimit(info.image_width, info.image_height, error) ||
+        !JpegDataCanHold(info, bytes.size(), error)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -161,17 +229,18 @@ ImageFormat DetectFormat(std::span<const uint8_t> bytes) {
     return ImageFormat::Unknown;
 }
 
-std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes, std::string* error,
+                                   const std::atomic<bool>* stop) {
     switch (DetectFormat(bytes)) {
         case ImageFormat::Png: {
             DecodedImage out;
             std::vector<png_bytep> rows;
-            if (!DecodePngInto(bytes, out, rows, error)) return std::nullopt;
+            if (!DecodePngInto(bytes, out, rows, error, stop)) return std::nullopt;
             return out;
         }
         case ImageFormat::Jpeg: {
             DecodedImage out;
-            if (!DecodeJpegInto(bytes, out, error)) return std::nullopt;
+            if (!DecodeJpegInto(bytes, out, error, stop)) return std::nullopt;
             return out;
         }
         case ImageFormat::Unknown:

@@ -23,14 +23,18 @@ std::size_t Texture::LiveCount() {
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, bool keepReadable, std::string* error) {
     auto decoded = image::Decode(bytes, error);
     if (!decoded) return false;
-    width = decoded->width;
-    height = decoded->height;
+    SetImage(std::move(*decoded), keepReadable);
+    return true;
+}
+
+void Texture::SetImage(DecodedImage image, bool keepReadable) {
+    width = image.width;
+    height = image.height;
     readable = keepReadable;
     if (readable)
-        pixels = std::move(decoded->rgba);
+        pixels = std::move(image.rgba);
     else
         pixels = {};
-    return true;
 }
 
 void Destroy(Texture* texture) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/Ref.h"
+#include "host/media/Image.h"
 
 namespace host {
 
@@ -31,6 +32,8 @@ public:
     // the pixels that the program could read back. False (with a reason) and the texture
     // unchanged when the bytes do not decode.
     bool LoadImage(std::span<const std::uint8_t> bytes, bool readable = true, std::string* error = nullptr);
+    // Takes the size and pixels of a picture decoded already (the pixels only when `readable`).
+    void SetImage(DecodedImage image, bool readable = true);
 
     bool IsReadable() const { return readable; }
     // RGBA rows top to bottom; empty for an unreadable texture.

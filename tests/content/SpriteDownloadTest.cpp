@@ -13,6 +13,7 @@
 #include "content/UISpriteDownload.h"
 #include "host/formats/Base64.h"
 #include "host/net/HttpClient.h"
+#include "tests/support/CorpusFiles.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/LoopbackApi.h"
 #include "tests/support/TestPictures.h"
@@ -210,10 +211,45 @@ TEST_F(SpriteDownloadTest, FailedDownloadLeavesTheWidgetTransparentAndIsTriedAga
                {.status = 200, .body = "<html>oops</html>", .contentType = "text/html"});
     widget->LoadSprite(url);
     ASSERT_TRUE(StepUntil([&] { return !UISpriteDownload::spriteDownloading; }));
-    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"warning: Fail PreFetchImage (no texture): " + url}));
+    EXPECT_EQ(log->Lines(), (std::vector<std::string>{"warning: Fail PreFetchImage (no texture): " + url,
+                                                      "warning: not a PNG or JPEG file"}));
     EXPECT_EQ(widget->image->ShownSprite(), nullptr);
     EXPECT_EQ(RequestsFor("/pics/missing.png"), 2u);
     EXPECT_EQ(host::Texture::LiveCount(), 1u) << "only the failure picture's texture is left";
+}
+
+// Pictures that would take seconds to decode, or a large allocation for pixels they do not
+// hold, are refused with the decoder's reason; the turn passes on to the next picture.
+TEST_F(SpriteDownloadTest, HostilePicturesAreRefusedWithTheirReasonAndTheNextOneStillArrives) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"repeated-scans.jpg", "warning: JPEG: more than 100 scans"},
+        {"claims-8192-square.png",
+         "warning: PNG: 8192 x 8192 pixels cannot come from the 28 bytes of data the file has"},
+    };
+    ServePicture("/pics/fine.png", 2, 2);
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        log->Clear();
+        const auto bytes = corpus::ReadBytes(std::filesystem::path(MUSEUM_SOURCE_DIR) /
+                                             "tests/fuzz/regressions/image" / name);
+        api.Answer(
+            "GET", "/pics/" + name,
+            {.status = 200, .body = std::string(bytes.begin(), bytes.end()), .contentType = "image/jpeg"});
+        UISpriteDownload* hostile = Widget("Hostile");
+        UISpriteDownload* next = Widget("Next");
+        hostile->LoadSprite(Url("/pics/" + name));
+        next->LoadSprite(Url("/pics/fine.png"));
+        ASSERT_TRUE(StepUntil([&] { return Shows(next); }));
+        EXPECT_EQ(log->Lines(),
+                  (std::vector<std::string>{
+                      "warning: Fail PreFetchImage (no texture): " + Url("/pics/" + name), reason}));
+        EXPECT_EQ(hostile->image->ShownSprite(), nullptr);
+        EXPECT_EQ(hostile->image->color, TRANSPARENT);
+        EXPECT_FALSE(UISpriteDownload::spriteDownloading);
+        host::Sprite* cached = nullptr;
+        EXPECT_FALSE(DownloadedSpriteCache::GetSprite(Url("/pics/" + name), cached));
+        DownloadedSpriteCache::ClearCache();
+    }
 }
 
 TEST_F(SpriteDownloadTest, ProgressTextShowsWholePercentsWhileTheAnswerArrives) {

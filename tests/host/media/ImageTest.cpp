@@ -247,3 +247,77 @@ TEST(ImageDecode, TruncatedPngFails) {
     EXPECT_FALSE(image::Decode(png, &error));
     EXPECT_FALSE(error.empty());
 }
+
+namespace {
+
+std::vector<uint8_t> Regression(const std::string& name) {
+    return corpus::ReadBytes(std::filesystem::path(MUSEUM_SOURCE_DIR) / "tests/fuzz/regressions/image" /
+                             name);
+}
+
+// A small JPEG whose frame header says it is width x height: the data stops far too early.
+std::vector<uint8_t> JpegClaiming(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> jpeg = WriteJpeg(16, 16, 1, {90});
+    for (size_t at = 2; at + 8 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) {
+            jpeg[at + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[at + 6] = static_cast<uint8_t>(height);
+            jpeg[at + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[at + 8] = static_cast<uint8_t>(width);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+}  // namespace
+
+// Files inside the size limit that would cost seconds of decoding or a large allocation for
+// pixels they cannot hold are refused, each with a reason that says so.
+TEST(ImageLimit, CostlyFilesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string error;  // empty: decodes
+    };
+    const std::vector<Case> cases = {
+        {"jpeg repeating its last scan (regression)", Regression("repeated-scans.jpg"),
+         "JPEG: more than 100 scans"},
+        {"jpeg of 101 scans", testsupport::WriteManyScanJpeg(16, 16, 101), "JPEG: more than 100 scans"},
+        {"jpeg of 100 scans", testsupport::WriteManyScanJpeg(16, 16, 100), ""},
+        {"69-byte png claiming 8192 x 8192 (regression)", Regression("claims-8192-square.png"),
+         "PNG: 8192 x 8192 pixels cannot come from the 28 bytes of data the file has"},
+        {"png header claiming 4096 x 4096", PngClaiming(4096, 4096),
+         "PNG: 4096 x 4096 pixels cannot come from the 19 bytes of data the file has"},
+        {"flat png of 1024 x 1024", WritePng(1024, 1024, std::vector<uint8_t>(1024 * 1024 * 4, 7)), ""},
+        {"jpeg header claiming 8192 x 8192", JpegClaiming(8192, 8192),
+         "JPEG: 8192 x 8192 pixels cannot come from"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::string error;
+        const auto decoded = image::Decode(test.bytes, &error);
+        if (test.error.empty()) {
+            ASSERT_TRUE(decoded) << error;
+            EXPECT_EQ(decoded->rgba.size(), static_cast<size_t>(decoded->width * decoded->height * 4));
+        } else {
+            EXPECT_FALSE(decoded);
+            EXPECT_TRUE(error.starts_with(test.error)) << error;
+        }
+    }
+}
+
+TEST(ImageDecode, AStopEndsTheDecode) {
+    const std::atomic<bool> stop{true};
+    const std::vector<std::pair<std::vector<uint8_t>, std::string>> cases = {
+        {WritePng(64, 64, std::vector<uint8_t>(64 * 64 * 4, 9)), "PNG: stopped"},
+        {WriteJpeg(64, 64, 3, {1, 2, 3}), "JPEG: stopped"},
+        {testsupport::WriteManyScanJpeg(64, 64, 20), "JPEG: stopped"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(expected);
+        std::string error;
+        EXPECT_FALSE(image::Decode(bytes, &error, &stop));
+        EXPECT_EQ(error, expected);
+    }
+}
