@@ -222,6 +222,7 @@ TEST_F(LocalizationTextTest, PackageTableHasEveryInterfaceKeyInBothLanguages) {
         {"@TutorialRotation", {}},
         {"@TutorialMouselook", {}},
         {"@TutorialMobile", {}},
+        {"@Of", {}},
     };
     for (const std::string language : {"en", "de"}) {
         SCOPED_TRACE(language);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/DataManager.h"
+#include "content/FollowLanguage.h"
 #include "content/LocalizationText.h"
 
 namespace {
@@ -52,8 +53,21 @@ std::string UIAchievement::Label(const std::string& name) {
 }
 
 void UIAchievement::SetAchievement(const Achievement& achievement) {
+    shown = achievement;
     if (pointsText) pointsText->text = std::to_string(achievement.points);
     if (achievementText) achievementText->text = Label(achievement.name);
+}
+
+void UIAchievement::OnEnabled() {
+    FollowLanguage(*this, &UIAchievement::Localize, true);
+}
+
+void UIAchievement::OnDisabled() {
+    FollowLanguage(*this, &UIAchievement::Localize, false);
+}
+
+void UIAchievement::Localize() {
+    if (shown && achievementText) achievementText->text = Label(shown->name);
 }
 
 HOST_COMPONENT(UIAchievement);

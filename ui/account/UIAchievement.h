@@ -1,5 +1,6 @@
 #pragma once
 // The row of the achievements list: the points and the name of what earned them.
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -18,6 +19,10 @@ public:
     host::Ref<host::TextWidget> achievementText;
 
     void SetAchievement(const Achievement& achievement);
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // The texts again in the language chosen now; on every "Localize" while shown.
+    void Localize();
 
     // "KIND_ID": the name of the catalogue entry, quiz, tour or item search of that id (empty when
     // there is none, or when the id is no decimal number), the localised "@Shooting" for SHOOTING,
@@ -29,4 +34,7 @@ public:
         return std::make_tuple(Field("pointsText", &UIAchievement::pointsText),
                                Field("achievementText", &UIAchievement::achievementText));
     }
+
+private:
+    std::optional<Achievement> shown;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/LocalizationText.h"
+
 namespace ui {
 
 void LightStars(const std::vector<host::Ref<host::Picture>>& stars, int lit,
@@ -14,7 +16,8 @@ void LightStars(const std::vector<host::Ref<host::Picture>>& stars, int lit,
 void ShowResult(host::Object* resultObject, host::TextWidget* resultText, int result, int total) {
     if (resultObject) resultObject->SetActive(result >= 0);
     if (result != -1 && resultText)
-        resultText->text = std::to_string(result) + " of " + std::to_string(total);
+        resultText->text =
+            std::to_string(result) + " " + LocalizationText::GetText("@Of") + " " + std::to_string(total);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "content/FollowLanguage.h"
 #include "content/ProfileController.h"
 #include "content/UISpriteDownload.h"
 #include "host/core/Log.h"
@@ -21,9 +22,25 @@ void UIQuizItem::SetQuizItem(std::shared_ptr<DBQuiz> newQuiz, UIQuizList* list) 
     const int rounded = host::RoundHalfToEven(quiz->quizRating);
     const int lit = rounded < std::numeric_limits<int>::max() ? rounded + 1 : rounded;
     ui::LightStars(starImages, lit, activeRating, inactiveRating);
+    ShowResult();
+}
+
+void UIQuizItem::ShowResult() {
     const int result =
         ProfileController::instance ? ProfileController::instance->GetQuizResult(quiz->id) : -1;
     ui::ShowResult(resultObject.Get(), resultText.Get(), result, static_cast<int>(quiz->questions.size()));
+}
+
+void UIQuizItem::OnEnabled() {
+    FollowLanguage(*this, &UIQuizItem::Localize, true);
+}
+
+void UIQuizItem::OnDisabled() {
+    FollowLanguage(*this, &UIQuizItem::Localize, false);
+}
+
+void UIQuizItem::Localize() {
+    if (quiz) ShowResult();
 }
 
 void UIQuizItem::StartQuiz() {

@@ -31,6 +31,10 @@ public:
 
     void SetQuizItem(std::shared_ptr<DBQuiz> newQuiz, UIQuizList* list);
     void StartQuiz();
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // The texts again in the language chosen now; on every "Localize" while shown.
+    void Localize();
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -44,4 +48,7 @@ public:
     static constexpr auto Operations() {
         return std::make_tuple(host::Operation("StartQuiz", &UIQuizItem::StartQuiz));
     }
+
+private:
+    void ShowResult();
 };

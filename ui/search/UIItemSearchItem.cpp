@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/FollowLanguage.h"
 #include "content/ProfileController.h"
 #include "content/UISpriteDownload.h"
 #include "host/core/Math.h"
@@ -18,10 +19,26 @@ void UIItemSearchItem::SetSearchItem(std::shared_ptr<DBItemSearch> search, UIIte
         download->LoadSprite(searchItems->spriteUrl);
     // Here a rating of 0 lights no star (the quiz rows light one more).
     ui::LightStars(starImages, host::RoundHalfToEven(searchItems->rating), activeRating, inactiveRating);
+    ShowResult();
+}
+
+void UIItemSearchItem::ShowResult() {
     const int result =
         ProfileController::instance ? ProfileController::instance->GetItemSearchResult(searchItems->id) : -1;
     ui::ShowResult(resultObject.Get(), resultText.Get(), result,
                    static_cast<int>(searchItems->questions.size()));
+}
+
+void UIItemSearchItem::OnEnabled() {
+    FollowLanguage(*this, &UIItemSearchItem::Localize, true);
+}
+
+void UIItemSearchItem::OnDisabled() {
+    FollowLanguage(*this, &UIItemSearchItem::Localize, false);
+}
+
+void UIItemSearchItem::Localize() {
+    if (searchItems) ShowResult();
 }
 
 void UIItemSearchItem::SelectItemSearch() {

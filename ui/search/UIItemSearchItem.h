@@ -36,6 +36,10 @@ public:
     void SetSearchItem(std::shared_ptr<DBItemSearch> search, UIItemSearchlist* list);
     void SelectItemSearch();
     void SetActiveColor(bool active);
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // The texts again in the language chosen now; on every "Localize" while shown.
+    void Localize();
 
     static constexpr auto Fields() {
         using host::json::Field;
@@ -51,4 +55,7 @@ public:
         return std::make_tuple(host::Operation("SelectItemSearch", &UIItemSearchItem::SelectItemSearch),
                                host::Operation("SetActiveColor", &UIItemSearchItem::SetActiveColor));
     }
+
+private:
+    void ShowResult();
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/DataManager.h"
+#include "content/EventManager.h"
 #include "content/LocalizationText.h"
 #include "content/ObjectPooler.h"
 #include "host/platform/Preferences.h"
@@ -29,7 +30,7 @@ const std::string CATALOGUE = R"({
 
 const std::string TABLE = R"(<?xml version="1.0" encoding="utf-8"?>
 <LocalizationText><TextKeys>
-  <TextKey name="@Shooting"><en>Shooting range</en></TextKey>
+  <TextKey name="@Shooting"><en>Shooting range</en><de>Schießstand</de></TextKey>
 </TextKeys></LocalizationText>
 )";
 
@@ -42,6 +43,7 @@ protected:
         WritePackageFile("LocalizationText.xml", TABLE);
         WritePackageFile("db_local.json", CATALOGUE);
         host->CreateObject("Pool")->AddComponent<ObjectPooler>();
+        host->CreateObject("Hub")->AddComponent<EventManager>();
         host->CreateObject("DataManager")->AddComponent<DataManager>();
         StepFrames(1);
         EXPECT_TRUE(DataManager::loadFinished);
@@ -145,6 +147,10 @@ TEST_F(UIProfilePanelTest, EachShowingReloadsTheRecordAndFillsTheTextsAndTheChos
     const size_t reloads = RequestsTo("GET", "/api/user").size();
     panel->SelectCategory(ProfileListCategory::Achievements);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"5 Shooting range", "10 Start Gate", "2 OLD ACHIEVEMENT"}));
+    // A language switch relabels the rows shown.
+    LocalizationText::SetLanguage("de");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"5 Schießstand", "10 Start Gate", "2 OLD ACHIEVEMENT"}));
+    LocalizationText::SetLanguage("en");
     panel->SelectCategory(ProfileListCategory::Materials);
     EXPECT_EQ(Rows(), std::vector<std::string>{"Relay Photo"});
     panel->SelectCategory(static_cast<ProfileListCategory>(3));

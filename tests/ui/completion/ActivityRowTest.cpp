@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "content/EventManager.h"
+#include "content/LocalizationText.h"
 #include "tests/content/AccountFixture.h"
 #include "ui/quiz/UIQuizItem.h"
 #include "ui/search/UIItemSearchItem.h"
@@ -17,6 +19,15 @@ const std::string RECORD = R"({"user":{"email":"ann@example.org","name":"Ann Lee
 
 class ActivityRowTest : public accounts::AccountTest {
 protected:
+    ActivityRowTest() {
+        LocalizationText::ResetClassState();
+        WritePackageFile("LocalizationText.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<LocalizationText><TextKeys><TextKey name="@Of"><en>of</en><de>von</de></TextKey></TextKeys></LocalizationText>
+)");
+        host->CreateObject("Hub")->AddComponent<EventManager>();
+    }
+    ~ActivityRowTest() override { LocalizationText::ResetClassState(); }
+
     // A row of either kind with its result frame and line.
     template <class Row>
     Row* MakeRow(const std::string& name) {
@@ -55,6 +66,11 @@ TEST_F(ActivityRowTest, TheRowsShowTheSignedInVisitorsStoredResultOutOfTheQuesti
     searchRow->SetSearchItem(Search(2), nullptr);
     EXPECT_EQ(Line(*quizRow), "3 of 4");
     EXPECT_EQ(Line(*searchRow), "0 of 4") << "a result of 0 is a result";
+    // A language switch while they are shown.
+    LocalizationText::SetLanguage("de");
+    EXPECT_EQ(Line(*quizRow), "3 von 4");
+    EXPECT_EQ(Line(*searchRow), "0 von 4");
+    LocalizationText::SetLanguage("en");
 
     // No stored result for these ones.
     quizRow->SetQuizItem(Quiz(2), nullptr);
