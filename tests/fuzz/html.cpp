@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& after = composed.imageSources;
     if (after.size() == before.size())
         for (size_t i = 0; i < after.size(); ++i)
-            fuzz::Check(after[i] == before[i] || !after[i].starts_with(Constants::APP_URL() + "/"),
+            // A source that holds a double slash of its own ("/..//x") may keep it.
+            fuzz::Check(after[i] == before[i] || !after[i].starts_with(Constants::APP_URL() + "/") ||
+                            before[i].find("//") != std::string::npos,
                         "a root-relative source gets no double slash");
     // Holds once only the sources of pictures are rewritten: the scan for `src="` still rewrites
     // some broken markup (quotes and "<" inside values), which then parses otherwise.
