@@ -27,11 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& before = plain.imageSources;
     const auto& after = composed.imageSources;
     if (after.size() == before.size())
-        for (size_t i = 0; i < after.size(); ++i)
-            // A source that holds a double slash of its own ("/..//x") may keep it.
-            fuzz::Check(after[i] == before[i] || !after[i].starts_with(Constants::APP_URL() + "/") ||
-                            before[i].find("//") != std::string::npos,
-                        "a root-relative source gets no double slash");
+        for (size_t i = 0; i < after.size(); ++i) {
+            // A plain root-relative source ("/media/x.jpg") joined to the server: one slash. A
+            // source with dot segments or a double slash of its own may keep one, and broken
+            // markup can pair a source with another picture's (see the pending check below).
+            const std::string& source = before[i];
+            const bool plainRoot = source.starts_with("/") && source.find("//") == std::string::npos &&
+                                   source.find("/.") == std::string::npos;
+            if (plainRoot && after[i] != source && after[i].ends_with(source.substr(1)))
+                fuzz::Check(!after[i].starts_with(Constants::APP_URL() + "/"),
+                            "a root-relative source gets no double slash");
+        }
     // Holds once only the sources of pictures are rewritten: the scan for `src="` still rewrites
     // some broken markup (quotes and "<" inside values), which then parses otherwise.
     if (fuzz::PendingChecks())
