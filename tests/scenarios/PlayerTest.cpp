@@ -48,7 +48,7 @@ TEST(Player, PlaysTheMainRoadFromTheMenuIntoAHallAndBack) {
          "> point Minimap/HallModels/HallOfFame\n", "> print MenuUI/HallOfFameButton\n",
          " pictureScale=1.3 titleBold=true\n", "> tap MenuUI/HallOfFameButton\n",
          "  tapped MenuUI/HallOfFameButton at ", "scene HallOfFame\n", "  waited 60 frames; scene HallOfFame\n",
-         "TutorialPanel/CloseButton at ", "  grounded yes\n", "> tap HallOfFame/TVScreen\n",
+         "ran object.SetActive(false) on Systems/LevelLoader/MainUI/Hub/TutorialPanel\n", "  grounded yes\n", "> tap HallOfFame/TVScreen\n",
          "  tapped Systems/LevelLoader/MainUI/Hub/LibraryPanel/Items/Content/Item301 at ",
          "  tapped Systems/LevelLoader/MainUI/Hub/LibraryPanel/CloseButton at ", "> tap trophy_mountain_cup\n",
          "  interface in scene HallOfFame:\n    MainUI at 0 0 size 1920 1080\n",
