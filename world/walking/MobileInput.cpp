@@ -33,4 +33,11 @@ void MobileInput::OnEveryFrame() {
     }
 }
 
+void MobileInput::OnDisabled() {
+    host::Touch lifted;
+    lifted.phase = host::TouchPhase::Canceled;
+    movementTouch.ProsessInput(lifted);
+    lookTouch.ProsessInput(lifted);
+}
+
 HOST_COMPONENT(MobileInput);

@@ -25,6 +25,9 @@ public:
 
     void OnCreated() override;
     void OnEveryFrame() override;
+    // Switched off with a finger down (the player hidden by the venue view), it ends both pads:
+    // their finger's lift would never reach it.
+    void OnDisabled() override;
 
     host::Vector2 GetMovementOffset() const { return movementTouch.GetOffsetMovement(); }
     host::Vector2 GetLookDelta() { return lookTouch.GetDeltaMovement(); }

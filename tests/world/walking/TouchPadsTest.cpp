@@ -130,6 +130,23 @@ TEST_F(ScreenHalvesTest, AFingerSlidingPastTheMiddleLeavesTheJoystickAsItWas) {
     EXPECT_EQ(pads->GetMovementOffset(), Vector2::Zero());
 }
 
+TEST_F(ScreenHalvesTest, PadsSwitchedOffWithAFingerDownEndThatFinger) {
+    // The venue view hides the player while the tap that opened it is still down.
+    Input::TouchDown(0, {100, 100});
+    Input::TouchDown(1, {700, 100});
+    StepFrames(1);
+    ASSERT_TRUE(pads->movementTouch.IsActive());
+    pads->GetObject().SetActive(false);
+    Input::TouchUp(0);
+    Input::TouchUp(1);
+    StepFrames(1);
+    pads->GetObject().SetActive(true);
+    StepFrames(1);
+    EXPECT_FALSE(pads->movementTouch.IsActive());
+    EXPECT_FALSE(pads->lookTouch.IsActive());
+    EXPECT_EQ(pads->GetMovementOffset(), Vector2::Zero());
+}
+
 TEST_F(ScreenHalvesTest, ASecondFingerInTheSameHalfIsIgnored) {
     Input::TouchDown(0, {100, 100});
     Input::TouchDown(1, {700, 100});
