@@ -133,7 +133,8 @@ std::string Runner::PrintInterface(host::Host& host) {
                 std::snprintf(where, sizeof where, " at %g %g size %g %g", r.x, r.y, r.width, r.height);
                 line += where;
                 // Scrolled out of its list's view, wholly or in part: not all of it shows or takes taps.
-                if (auto area = host::Canvas::VisibleArea(object); area && !area->Contains(r)) line += " (clipped)";
+                if (auto area = host::Canvas::VisibleArea(object); area && !area->Contains(r))
+                    line += " (clipped)";
             }
             out += line + "\n";
         }

@@ -48,7 +48,8 @@ void ScrollView::OnEnabled() {
 }
 
 void ScrollView::Settle() {
-    if (RectTransform* moved = content.Get(); moved && !dragging) moved->anchoredPosition = Clamped(moved->anchoredPosition);
+    if (RectTransform* moved = content.Get(); moved && !dragging)
+        moved->anchoredPosition = Clamped(moved->anchoredPosition);
 }
 
 void ScrollView::OnEveryFrame() {

@@ -42,11 +42,10 @@ public:
     void OnEveryFrame() override;
 
     static constexpr auto Fields() {
-        return std::make_tuple(json::Field("content", &ScrollView::content),
-                               json::Field("viewport", &ScrollView::viewport),
-                               json::Field("horizontal", &ScrollView::horizontal),
-                               json::Field("vertical", &ScrollView::vertical),
-                               json::Field("wheelStep", &ScrollView::wheelStep));
+        return std::make_tuple(
+            json::Field("content", &ScrollView::content), json::Field("viewport", &ScrollView::viewport),
+            json::Field("horizontal", &ScrollView::horizontal),
+            json::Field("vertical", &ScrollView::vertical), json::Field("wheelStep", &ScrollView::wheelStep));
     }
 
 private:

@@ -40,14 +40,20 @@ std::vector<std::string> Misplaced(const std::string& block) {
     for (std::string text; std::getline(lines, text);) {
         std::smatch m;
         if (!std::regex_match(text, m, line)) continue;
-        Open here{static_cast<size_t>(m[1].length()), m[2], std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]),
+        Open here{static_cast<size_t>(m[1].length()),
+                  m[2],
+                  std::stod(m[3]),
+                  std::stod(m[4]),
+                  std::stod(m[5]),
+                  std::stod(m[6]),
                   m[7].matched};
         while (!chain.empty() && chain.back().indent >= here.indent) chain.pop_back();
         bool hidden = here.clipped;
         for (const Open& o : chain) hidden = hidden || o.clipped;
         auto outside = [&](double x, double y, double w, double h) {
             const double e = 0.5;
-            return here.x < x - e || here.y < y - e || here.x + here.w > x + w + e || here.y + here.h > y + h + e;
+            return here.x < x - e || here.y < y - e || here.x + here.w > x + w + e ||
+                   here.y + here.h > y + h + e;
         };
         if (!hidden && here.w > 0 && here.h > 0) {
             if (outside(0, 0, 1920, 1080)) wrong.push_back("off the screen: " + text);
@@ -101,8 +107,9 @@ TEST(InterfaceTour, EveryPanelOpensOnTopInsideTheScreenAndClosesByATap) {
         {"tap " + BAR + "QuizButton\n", "QuizListPanel"},
         {"tap " + HUB + "QuizListPanel/CloseButton\n", "TourPanel"},
         // A hall left during the tour opens the next time with no panel and no tour.
-        {"tap " + BAR + "MenuButton\nwait 30 frames\ntap MenuUI/HallOfFameButton\nwait until portrait_wall "
-         "shown\nwait 2 frames\nprint tour\n",
+        {"tap " + BAR +
+             "MenuButton\nwait 30 frames\ntap MenuUI/HallOfFameButton\nwait until portrait_wall "
+             "shown\nwait 2 frames\nprint tour\n",
          "none"},
     };
     std::string script;
@@ -137,18 +144,25 @@ TEST(InterfaceTour, EveryPanelOpensOnTopInsideTheScreenAndClosesByATap) {
 }
 
 TEST(InterfaceTour, AMenuBarListOpenedOverTheVenueViewBringsThePlayerBack) {
-    std::ofstream("venue.visit") << "invoke Systems/LevelLoader LoadScene Track\nwait until Track/VenueGlobe shown\n"
-                                    "wait 2 frames\ntap " + HUB + "TutorialPanel/CloseButton\n"
-                                    "tap Track/VenueGlobe\nwait 2 frames\nprint interface\n"
-                                    "tap " + BAR + "QuizButton\nwait 2 frames\n"
-                                    "tap " + HUB + "QuizListPanel/CloseButton\nwait 2 frames\n"
-                                    "print interface\nprint player\nquit\n";
+    std::ofstream("venue.visit")
+        << "invoke Systems/LevelLoader LoadScene Track\nwait until Track/VenueGlobe shown\n"
+           "wait 2 frames\ntap " +
+               HUB +
+               "TutorialPanel/CloseButton\n"
+               "tap Track/VenueGlobe\nwait 2 frames\nprint interface\n"
+               "tap " +
+               BAR +
+               "QuizButton\nwait 2 frames\n"
+               "tap " +
+               HUB +
+               "QuizListPanel/CloseButton\nwait 2 frames\n"
+               "print interface\nprint player\nquit\n";
     PlayerRun run = scenarios::RunPlayer({"--package", MUSEUM_PACKAGE_DIR, "--script", "venue.visit"}, {},
                                          "/dev/null", 60);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(scenarios::InOrder(run.output, {"  hub panel: VenueViewerPanel\n",
-                                                "> tap " + BAR + "QuizButton", "  hub panel: none\n",
-                                                "  player Player at ", "  grounded yes\n"}))
+    EXPECT_TRUE(
+        scenarios::InOrder(run.output, {"  hub panel: VenueViewerPanel\n", "> tap " + BAR + "QuizButton",
+                                        "  hub panel: none\n", "  player Player at ", "  grounded yes\n"}))
         << run.output;
 }
 

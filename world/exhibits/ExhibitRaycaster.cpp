@@ -32,7 +32,8 @@ host::Collider* ExhibitRaycaster::Pick() const {
     if (!hit) return nullptr;
     // The ray sees exhibits through glass, but a tap target in front (the tablet, a flag) takes the
     // tap itself.
-    auto first = host::Physics::Raycast(ray, RAY_LENGTH, host::Physics::ALL_LAYERS, host::QueryTriggers::Ignore);
+    auto first =
+        host::Physics::Raycast(ray, RAY_LENGTH, host::Physics::ALL_LAYERS, host::QueryTriggers::Ignore);
     if (first && first->collider != hit->collider && first->distance < hit->distance &&
         IsHallTapTarget(first->collider->GetObject()))
         return nullptr;

@@ -93,7 +93,8 @@ void LevelController::HideAll() {
 
 bool LevelController::HoldsTheScreen() const {
     for (host::Object* child : GetObject().Children())
-        if (child->ActiveSelf() && child != tutorialPanel.Get() && child != venueViewerPanel.Get()) return true;
+        if (child->ActiveSelf() && child != tutorialPanel.Get() && child != venueViewerPanel.Get())
+            return true;
     return false;
 }
 
@@ -119,14 +120,19 @@ void LevelController::HoldTheScreen() {
     if (auto* blocker = GetObject().GetComponent<host::Graphic>()) blocker->hitTest = held;
 }
 
-void LevelController::ClearScreen() {
+void LevelController::CloseVenueViewIfShown() {
     if (venueViewerPanel && venueViewerPanel->ActiveSelf()) CloseVenueViewer();
+}
+
+void LevelController::ClearScreen() {
+    CloseVenueViewIfShown();
     HideAll();
 }
 
 void LevelController::LeaveHall() {
-    if (TourController* tours = TourController::instance.Get(); tours && tours->tourInProgress) tours->FinishTour();
-    if (venueViewerPanel && venueViewerPanel->ActiveSelf()) CloseVenueViewer();
+    if (TourController* tours = TourController::instance.Get(); tours && tours->tourInProgress)
+        tours->FinishTour();
+    CloseVenueViewIfShown();
     for (host::Object* child : GetObject().Children())
         if (child != tutorialPanel.Get()) child->SetActive(false);
 }

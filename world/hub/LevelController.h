@@ -109,4 +109,5 @@ private:
     host::Object* ShownObjectOf(const host::Ref<host::Object>& panel) const;
     void FillSeams();
     void HoldTheScreen();
+    void CloseVenueViewIfShown();
 };

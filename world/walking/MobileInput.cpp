@@ -21,7 +21,8 @@ void MobileInput::OnEveryFrame() {
     for (const host::Touch& touch : host::Input::Touches()) {
         // A finger that went down in the hall and came up on a panel (the tap opened it) still
         // ends its pad, or the pad would stay on the screen and walk on.
-        const bool ending = touch.phase == host::TouchPhase::Ended || touch.phase == host::TouchPhase::Canceled;
+        const bool ending =
+            touch.phase == host::TouchPhase::Ended || touch.phase == host::TouchPhase::Canceled;
         if (held && !ending) continue;
         if (touch.position.x < middle) {
             if (!movementFed) movementTouch.ProsessInput(touch);

@@ -63,7 +63,8 @@ TEST_F(ScrollClipTest, OnlyWhatLiesInsideTheViewTakesHitsAndShows) {
     const Rect visible = *host::Canvas::VisibleArea(row0);
     EXPECT_TRUE(visible.Contains(row0.GetComponent<host::RectTransform>()->ScreenRect()));
     EXPECT_FALSE(visible.Contains(row7.GetComponent<host::RectTransform>()->ScreenRect()));
-    EXPECT_FALSE(host::Canvas::VisibleArea(view->GetObject()).has_value()) << "the view itself is not inside one";
+    EXPECT_FALSE(host::Canvas::VisibleArea(view->GetObject()).has_value())
+        << "the view itself is not inside one";
 }
 
 TEST_F(ScrollClipTest, TheWheelOverTheViewAndADragScrollItWithinItsEnds) {
